@@ -1,0 +1,18 @@
+#pragma once
+// The table through which the simulated ScriptHookRDR2.dll forwards every hook
+// call to the simulated game, which lives in the program that loaded it.
+
+#include "native/hook.h"
+
+struct HookTable {
+    void (*scriptRegister)(HMODULE, ScriptEntry);
+    void (*scriptUnregister)(HMODULE);
+    void (*keyboardHandlerRegister)(KeyboardHandler);
+    void (*keyboardHandlerUnregister)(KeyboardHandler);
+    void (*nativeInit)(std::uint64_t);
+    void (*nativePush64)(std::uint64_t);
+    std::uint64_t* (*nativeCall)();
+    void (*scriptWait)(DWORD);
+};
+
+using BindHookFunction = void (*)(const HookTable*);

@@ -1,0 +1,155 @@
+#include "sim/dispatch.h"
+
+#include <bit>
+#include <cstdio>
+#include <cstring>
+#include <unordered_map>
+
+namespace sim {
+namespace {
+
+constexpr std::uint64_t junkHighHalf = 0xDEADBEEF00000000ull;
+
+const std::unordered_map<std::uint64_t, const NativeSpec*>& nativeIndex() {
+    static const auto index = [] {
+        std::unordered_map<std::uint64_t, const NativeSpec*> map;
+        for (auto table : {coreNatives()}) {
+            for (const NativeSpec& spec : table) {
+                map.emplace(spec.hash, &spec);
+            }
+        }
+        return map;
+    }();
+    return index;
+}
+
+bool knownGameString(const World& world, std::uint64_t value) {
+    for (const GameStringRecord& record : world.strings) {
+        if (reinterpret_cast<std::uintptr_t>(&record) == value) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool checkArg(World& world, const Call& call, const char* name, int index, char kind) {
+    const std::uint64_t slot = call.args[index];
+    const auto where = std::string(name) + " argument " + std::to_string(index);
+    switch (kind) {
+    case 'i':
+    case 'f':
+        if (slot >> 32 != 0) {
+            fault(world, where + " is 32-bit but its high half is set: " + hex(slot));
+            return false;
+        }
+        return true;
+    case 's':
+        if (slot == 0) {
+            fault(world, where + " must be a text, got null");
+            return false;
+        }
+        return true;
+    case 'g':
+        if (!knownGameString(world, slot)) {
+            fault(world, where + " is not a game string of this frame: " + hex(slot));
+            return false;
+        }
+        return true;
+    default:
+        return true;
+    }
+}
+
+void record(World& world, const Call& call) {
+    ++world.callsThisFrame;
+    if (!world.traceEnabled) {
+        return;
+    }
+    TraceEntry entry;
+    entry.frame = world.frame;
+    entry.hash = call.hash;
+    entry.args.assign(call.args, call.args + call.argCount);
+    std::memcpy(entry.results, call.results, sizeof entry.results);
+    world.trace.push_back(std::move(entry));
+}
+
+} // namespace
+
+std::string hex(std::uint64_t value) {
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%016llX", static_cast<unsigned long long>(value));
+    return text;
+}
+
+void fault(World& world, const std::string& message) {
+    std::fprintf(stderr, "simulated game: frame %llu: %s\n",
+                 static_cast<unsigned long long>(world.frame), message.c_str());
+    world.faults.push_back(message);
+}
+
+const NativeSpec* findNative(std::uint64_t hash) {
+    const auto& index = nativeIndex();
+    const auto found = index.find(hash);
+    return found == index.end() ? nullptr : found->second;
+}
+
+bool checkArgs(World& world, const Call& call, const char* name, const char* kinds) {
+    const int expected = static_cast<int>(std::strlen(kinds));
+    if (call.argCount != expected) {
+        fault(world, std::string(name) + " takes " + std::to_string(expected) + " arguments, got " +
+                         std::to_string(call.argCount));
+        return false;
+    }
+    for (int i = 0; i < expected; ++i) {
+        if (!checkArg(world, call, name, i, kinds[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void dispatchCall(World& world, Call& call) {
+    for (std::uint64_t& slot : call.results) {
+        slot = junkHighHalf | 0xBAADF00Du;
+    }
+    const NativeSpec* spec = findNative(call.hash);
+    if (spec == nullptr) {
+        fault(world, "unknown native " + hex(call.hash));
+    } else if (std::strcmp(spec->kinds, "*") == 0 ||
+               checkArgs(world, call, spec->name, spec->kinds)) {
+        spec->handler(world, call);
+    }
+    record(world, call);
+}
+
+std::int32_t argInt(const Call& call, int index) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(call.args[index]));
+}
+
+float argFloat(const Call& call, int index) {
+    return std::bit_cast<float>(static_cast<std::uint32_t>(call.args[index]));
+}
+
+const char* argText(const Call& call, int index) {
+    return reinterpret_cast<const char*>(static_cast<std::uintptr_t>(call.args[index]));
+}
+
+void resultInt(Call& call, std::int32_t value) {
+    call.results[0] = junkHighHalf | static_cast<std::uint32_t>(value);
+}
+
+void resultFloat(Call& call, float value) {
+    call.results[0] = junkHighHalf | std::bit_cast<std::uint32_t>(value);
+}
+
+void resultVec3(Call& call, const Vec3& value) {
+    call.results[0] = junkHighHalf | std::bit_cast<std::uint32_t>(value.x);
+    call.results[1] = junkHighHalf | std::bit_cast<std::uint32_t>(value.y);
+    call.results[2] = junkHighHalf | std::bit_cast<std::uint32_t>(value.z);
+}
+
+void resultPointer(Call& call, const void* value) {
+    call.results[0] = reinterpret_cast<std::uintptr_t>(value);
+}
+
+} // namespace sim

@@ -1,0 +1,9 @@
+#include "sim/frame_hooks.h"
+
+namespace sim {
+
+void beginFrame(World&) {}
+
+void endFrame(World&) {}
+
+} // namespace sim

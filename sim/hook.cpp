@@ -1,0 +1,238 @@
+// The simulated script hook: registration, the native call protocol and frames.
+
+#include "sim/dispatch.h"
+#include "sim/frame_hooks.h"
+#include "sim/script_context.h"
+#include "sim/sim.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace sim {
+namespace {
+
+struct Hook {
+    World world;
+    std::vector<HookEvent> events;
+    HMODULE scriptModule = nullptr;
+    ScriptEntry scriptEntry = nullptr;
+    ScriptContext* context = nullptr;
+    bool insideScript = false;
+    std::vector<KeyboardHandler> keyboardHandlers;
+    Call call;
+    bool callOpen = false;
+};
+
+Hook& hook() {
+    static Hook instance;
+    return instance;
+}
+
+void dropContext(Hook& h) {
+    if (h.context != nullptr) {
+        destroyScriptContext(h.context);
+        h.context = nullptr;
+    }
+}
+
+void protocolFault(const std::string& message) {
+    fault(hook().world, message);
+}
+
+} // namespace
+
+World& world() {
+    return hook().world;
+}
+
+void resetWorld() {
+    if (pluginLoaded()) {
+        unloadPlugin();
+    }
+    Hook& h = hook();
+    dropContext(h);
+    h.events.clear();
+    h.scriptModule = nullptr;
+    h.scriptEntry = nullptr;
+    h.keyboardHandlers.clear();
+    h.callOpen = false;
+    h.world = World{};
+}
+
+bool scriptRunning() {
+    return hook().scriptEntry != nullptr;
+}
+
+bool runFrame() {
+    Hook& h = hook();
+    if (h.scriptEntry == nullptr) {
+        return false;
+    }
+    if (h.context == nullptr) {
+        h.context = createScriptContext(h.scriptEntry);
+    }
+    World& w = h.world;
+    ++w.frame;
+    w.callsThisFrame = 0;
+    if (!w.keepWholeTrace) {
+        w.trace.clear();
+    }
+    w.strings.clear();
+    beginFrame(w);
+    h.insideScript = true;
+    const bool yielded = resumeScript(h.context);
+    h.insideScript = false;
+    if (!yielded) {
+        fault(w, "the script returned instead of yielding");
+    }
+    if (h.callOpen) {
+        fault(w, "the script yielded with a native call still open");
+        h.callOpen = false;
+    }
+    endFrame(w);
+    return yielded;
+}
+
+void runFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        runFrame();
+    }
+}
+
+void stopScript() {
+    Hook& h = hook();
+    dropContext(h);
+    h.scriptEntry = nullptr;
+    h.scriptModule = nullptr;
+}
+
+void restartScript() {
+    dropContext(hook());
+}
+
+const std::vector<HookEvent>& hookEvents() {
+    return hook().events;
+}
+
+KeyboardHandler keyboardHandler() {
+    const auto& handlers = hook().keyboardHandlers;
+    return handlers.empty() ? nullptr : handlers.back();
+}
+
+void sendKey(DWORD key, std::uint16_t repeats, std::uint8_t scanCode, BOOL isExtended,
+             BOOL isWithAlt, BOOL wasDownBefore, BOOL isUpNow) {
+    for (KeyboardHandler handler : hook().keyboardHandlers) {
+        handler(key, repeats, scanCode, isExtended, isWithAlt, wasDownBefore, isUpNow);
+    }
+}
+
+std::vector<TraceEntry> callsOf(std::uint64_t hash) {
+    std::vector<TraceEntry> found;
+    for (const TraceEntry& entry : hook().world.trace) {
+        if (entry.hash == hash) {
+            found.push_back(entry);
+        }
+    }
+    return found;
+}
+
+std::string describeCall(const TraceEntry& entry) {
+    const NativeSpec* spec = findNative(entry.hash);
+    std::string text = hex(entry.hash) + " " + (spec ? spec->name : "?") + " (";
+    for (std::size_t i = 0; i < entry.args.size(); ++i) {
+        text += (i ? ", " : "") + hex(entry.args[i]);
+    }
+    return text + ") -> " + hex(entry.results[0]);
+}
+
+} // namespace sim
+
+using sim::hook;
+
+// The hook's eight functions, as the plug-in imports them.
+extern "C" {
+
+void scriptRegister(HMODULE module, ScriptEntry entry) {
+    auto& h = hook();
+    h.events.push_back({"scriptRegister", module, reinterpret_cast<const void*>(entry)});
+    if (h.scriptEntry != nullptr) {
+        sim::protocolFault("a second script was registered");
+    }
+    h.scriptModule = module;
+    h.scriptEntry = entry;
+}
+
+void scriptUnregister(HMODULE module) {
+    auto& h = hook();
+    h.events.push_back({"scriptUnregister", module, nullptr});
+    if (module == h.scriptModule && h.scriptEntry != nullptr) {
+        sim::stopScript();
+    }
+}
+
+void keyboardHandlerRegister(KeyboardHandler handler) {
+    auto& h = hook();
+    h.events.push_back(
+        {"keyboardHandlerRegister", nullptr, reinterpret_cast<const void*>(handler)});
+    h.keyboardHandlers.push_back(handler);
+}
+
+void keyboardHandlerUnregister(KeyboardHandler handler) {
+    auto& h = hook();
+    h.events.push_back(
+        {"keyboardHandlerUnregister", nullptr, reinterpret_cast<const void*>(handler)});
+    std::erase(h.keyboardHandlers, handler);
+}
+
+void nativeInit(std::uint64_t hash) {
+    auto& h = hook();
+    if (!h.insideScript) {
+        sim::protocolFault("nativeInit outside the script's context");
+    }
+    if (h.callOpen) {
+        sim::protocolFault("nativeInit while " + sim::hex(h.call.hash) + " is still open");
+    }
+    // Whatever the last call returned is gone now, as in the game.
+    h.call = sim::Call{};
+    std::fill(std::begin(h.call.results), std::end(h.call.results), 0xCCCCCCCCCCCCCCCCull);
+    h.call.hash = hash;
+    h.callOpen = true;
+}
+
+void nativePush64(std::uint64_t slot) {
+    auto& h = hook();
+    if (!h.callOpen) {
+        sim::protocolFault("nativePush64 without nativeInit");
+        return;
+    }
+    if (h.call.argCount == sim::maxArgs) {
+        sim::protocolFault("more than 32 arguments for " + sim::hex(h.call.hash));
+        return;
+    }
+    h.call.args[h.call.argCount++] = slot;
+}
+
+std::uint64_t* nativeCall() {
+    auto& h = hook();
+    if (!h.callOpen) {
+        sim::protocolFault("nativeCall without nativeInit");
+        return h.call.results;
+    }
+    h.callOpen = false;
+    sim::dispatchCall(h.world, h.call);
+    return h.call.results;
+}
+
+void scriptWait(DWORD milliseconds) {
+    auto& h = hook();
+    if (!h.insideScript || h.context == nullptr) {
+        sim::protocolFault("scriptWait outside the script's context");
+        return;
+    }
+    if (milliseconds != 0) {
+        sim::protocolFault("scriptWait(" + std::to_string(milliseconds) + "), expected 0");
+    }
+    sim::yieldToGame(h.context);
+}
+
+} // extern "C"

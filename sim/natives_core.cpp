@@ -1,0 +1,81 @@
+// The player, positions, distances, name hashes and game strings.
+
+#include "sim/dispatch.h"
+#include "sim/game_strings.h"
+#include "sim/sim.h"
+
+#include <string>
+
+namespace sim {
+namespace {
+
+void playerPedId(World& world, Call& call) {
+    resultInt(call, world.player.ped);
+}
+
+void targetingPlayerId(World& world, Call& call) {
+    if (argInt(call, 0) != 1) {
+        fault(world,
+              "the targeting player-id native expects 1, got " + std::to_string(argInt(call, 0)));
+    }
+    resultInt(call, world.player.targetingPlayer);
+}
+
+void entityCoords(World& world, Call& call) {
+    const Vec3* position = entityPositionOf(world, argInt(call, 0));
+    if (position == nullptr) {
+        fault(world, "position asked for an unknown entity " + std::to_string(argInt(call, 0)));
+        resultVec3(call, Vec3{});
+        return;
+    }
+    resultVec3(call, *position);
+}
+
+void distance(World&, Call& call) {
+    const Vec3 a{argFloat(call, 0), argFloat(call, 1), argFloat(call, 2)};
+    const Vec3 b{argFloat(call, 3), argFloat(call, 4), argFloat(call, 5)};
+    resultFloat(call, gameDistance(a, b));
+}
+
+void hashKey(World&, Call& call) {
+    resultInt(call, static_cast<std::int32_t>(gameHash(argText(call, 0))));
+}
+
+// 10, "LITERAL_STRING", text  or  42, "COLOR_STRING", 0, game string.
+void varString(World& world, Call& call) {
+    GameStringRecord record;
+    if (call.argCount == 3 && checkArgs(world, call, "var-string", "iss") &&
+        argInt(call, 0) == 10 && std::string(argText(call, 1)) == "LITERAL_STRING") {
+        record.kind = 10;
+        record.format = "LITERAL_STRING";
+        record.text = argText(call, 2);
+    } else if (call.argCount == 4 && checkArgs(world, call, "var-string", "isig") &&
+               argInt(call, 0) == 42 && std::string(argText(call, 1)) == "COLOR_STRING") {
+        record.kind = 42;
+        record.format = "COLOR_STRING";
+        record.inner = call.args[3];
+    } else {
+        fault(world, "var-string called in a form the game does not know");
+        resultPointer(call, nullptr);
+        return;
+    }
+    world.strings.push_back(std::move(record));
+    resultPointer(call, &world.strings.back());
+}
+
+const NativeSpec natives[] = {
+    {0x096275889B8E0EE0, "player ped id", "", playerPedId},
+    {0x5EBE38A20BC51C27, "targeting player id", "i", targetingPlayerId},
+    {0xA86D5F069399F44D, "entity coords", "iii", entityCoords},
+    {0x0BE7F4E3CDBAFB28, "distance", "ffffffi", distance},
+    {0xFD340785ADF8CFB7, "hash key", "s", hashKey},
+    {0xFA925AC00EB830B9, "var string", "*", varString},
+};
+
+} // namespace
+
+std::span<const NativeSpec> coreNatives() {
+    return natives;
+}
+
+} // namespace sim

@@ -1,0 +1,130 @@
+// Stand-ins for the two Windows functions the plug-in calls, for the native
+// build. They follow Windows' (and wine's) behaviour: a profile value is the text
+// after '=', trimmed and unquoted, read as an integer with an optional sign and
+// 0x/0o/0b prefix, wrapping silently; no file, section, key or text gives the default.
+
+#include "host/win32.h"
+
+#include <cctype>
+#include <chrono>
+#include <fstream>
+#include <optional>
+#include <string>
+
+namespace {
+
+std::string trim(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+bool sameName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string posixPath(const char* path) {
+    std::string result = path;
+    for (char& c : result) {
+        if (c == '\\') {
+            c = '/';
+        }
+    }
+    return result;
+}
+
+std::optional<std::string> profileValue(const char* section, const char* key, const char* path) {
+    std::ifstream file(posixPath(path), std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    bool inSection = false;
+    std::string line;
+    while (std::getline(file, line)) {
+        const std::string text = trim(line);
+        if (!text.empty() && text.front() == '[') {
+            const auto close = text.find(']');
+            inSection =
+                close != std::string::npos && sameName(trim(text.substr(1, close - 1)), section);
+            continue;
+        }
+        const auto equals = text.find('=');
+        if (inSection && equals != std::string::npos &&
+            sameName(trim(text.substr(0, equals)), key)) {
+            std::string value = trim(text.substr(equals + 1));
+            if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                value.back() == value.front()) {
+                value = value.substr(1, value.size() - 2);
+            }
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+int digitValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    const int lower = std::tolower(static_cast<unsigned char>(c));
+    return lower >= 'a' && lower <= 'z' ? lower - 'a' + 10 : 99;
+}
+
+UINT parseProfileInt(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size() && static_cast<unsigned char>(text[i]) <= ' ') {
+        ++i;
+    }
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    unsigned base = 10;
+    if (i + 1 < text.size() && text[i] == '0') {
+        const char prefix =
+            static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 1])));
+        base = prefix == 'x' ? 16 : prefix == 'o' ? 8 : prefix == 'b' ? 2 : 10;
+        if (base != 10) {
+            i += 2;
+        }
+    }
+    std::uint32_t value = 0;
+    for (; i < text.size(); ++i) {
+        const int digit = digitValue(text[i]);
+        if (digit >= static_cast<int>(base)) {
+            break;
+        }
+        value = value * base + static_cast<std::uint32_t>(digit);
+    }
+    return negative ? 0u - value : value;
+}
+
+} // namespace
+
+extern "C" DWORD GetTickCount() {
+    using namespace std::chrono;
+    return static_cast<DWORD>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+extern "C" UINT GetPrivateProfileIntA(const char* section, const char* key, int defaultValue,
+                                      const char* path) {
+    const auto value = profileValue(section, key, path);
+    if (!value || value->empty()) {
+        return static_cast<UINT>(defaultValue);
+    }
+    return parseProfileInt(*value);
+}

@@ -1,0 +1,38 @@
+// What the game computes from the world: distances, name hashes, positions.
+
+#include "sim/sim.h"
+
+#include <cctype>
+#include <cmath>
+
+namespace sim {
+
+float gameDistance(const Vec3& a, const Vec3& b) {
+    const float dx = a.x - b.x;
+    const float dy = a.y - b.y;
+    const float dz = a.z - b.z;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+// The game's hash of a name: Jenkins' one-at-a-time over the lower-cased text.
+Hash gameHash(const char* name) {
+    std::uint32_t hash = 0;
+    for (const char* c = name; *c != '\0'; ++c) {
+        hash += static_cast<std::uint8_t>(std::tolower(static_cast<unsigned char>(*c)));
+        hash += hash << 10;
+        hash ^= hash >> 6;
+    }
+    hash += hash << 3;
+    hash ^= hash >> 11;
+    hash += hash << 15;
+    return hash;
+}
+
+const Vec3* entityPositionOf(const World& world, std::int32_t entity) {
+    if (entity == world.player.ped) {
+        return &world.player.position;
+    }
+    return nullptr;
+}
+
+} // namespace sim

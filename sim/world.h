@@ -1,0 +1,54 @@
+#pragma once
+// The simulated game's world: everything the natives read and change. Tests and
+// scenarios set it up and look at it between frames.
+
+#include "native/types.h"
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+// One native call as the plug-in made it.
+struct TraceEntry {
+    std::uint64_t frame = 0;
+    std::uint64_t hash = 0;
+    std::vector<std::uint64_t> args;
+    std::uint64_t results[3] = {};
+};
+
+// A game string handed out by the var-string native. The text pointer is the
+// plug-in's own memory, read whenever the game needs the text.
+struct GameStringRecord {
+    std::uint32_t magic = 0x47535452; // "GSTR"
+    std::int32_t kind = 0;
+    std::string format;
+    const char* text = nullptr;
+    std::uint64_t inner = 0;
+};
+
+struct PlayerState {
+    Ped ped = 0x1001;
+    PlayerId playerId = 0;        // what the player-id native answers
+    PlayerId targetingPlayer = 0; // what the targeting player-id native answers for 1
+    Vec3 position{0.0f, 0.0f, 0.0f};
+};
+
+struct World {
+    std::uint64_t frame = 0; // frames begun since the world was made
+    PlayerState player;
+
+    // Loud failures: anything the real game would not accept.
+    std::vector<std::string> faults;
+    // Native calls; by default only those of the latest frame are kept.
+    std::vector<TraceEntry> trace;
+    bool traceEnabled = true;
+    bool keepWholeTrace = false;
+    std::uint64_t callsThisFrame = 0;
+    // Game strings made in the current frame; the game forgets them when it ends.
+    std::deque<GameStringRecord> strings;
+};
+
+} // namespace sim

@@ -1,0 +1,23 @@
+#pragma once
+// The script's whole life: start-up once, then one pass of the loop per frame.
+
+#include "host/settings.h"
+#include "native/types.h"
+
+#include <cstdint>
+
+// Everything that lasts from frame to frame and belongs to one run of the script.
+struct LoopState {
+    Ped playerPed = 0;
+    PlayerId targetingPlayer = 0;
+    Settings settings;
+    std::int32_t saveCounter = 0;
+    Vec3 playerPos;
+};
+
+// The start-up sequence: fetches the game handles, reads the settings.
+void startBankLoop(LoopState& state);
+// One frame, up to but not including the yield.
+void runFrame(LoopState& state);
+// Start-up, then frames for as long as the script hook keeps the script running.
+[[noreturn]] void runBankLoop();

@@ -1,0 +1,31 @@
+#include "native/natives.h"
+
+#include "native/invoke.h"
+
+Ped fetchPlayerPed() {
+    return callInt(native::PlayerPedId);
+}
+
+PlayerId fetchTargetingPlayer() {
+    return callInt(native::TargetingPlayerId, 1);
+}
+
+Vec3 entityPosition(Ped ped) {
+    return callVec3(native::EntityCoords, ped, 1, 0);
+}
+
+float distanceBetween(const Vec3& a, const Vec3& b) {
+    return callFloat(native::Distance, a.x, a.y, a.z, b.x, b.y, b.z, 1);
+}
+
+std::int32_t cashOnHand() {
+    return callInt(native::MoneyOnHand);
+}
+
+Hash hashOf(const char* name) {
+    return static_cast<Hash>(callInt(native::HashKey, name));
+}
+
+GameString literalString(const char* text) {
+    return callString(native::VarString, 10, "LITERAL_STRING", text);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Natives that several subsystems share, each behind a small typed wrapper.
+
+#include "native/types.h"
+
+#include <cstdint>
+
+namespace native {
+constexpr std::uint64_t PlayerPedId = 0x096275889B8E0EE0;
+constexpr std::uint64_t EntityCoords = 0xA86D5F069399F44D;
+constexpr std::uint64_t Distance = 0x0BE7F4E3CDBAFB28;
+constexpr std::uint64_t MoneyOnHand = 0x0C02DABFA3B98176;
+constexpr std::uint64_t HashKey = 0xFD340785ADF8CFB7;
+constexpr std::uint64_t VarString = 0xFA925AC00EB830B9;
+constexpr std::uint64_t TargetingPlayerId = 0x5EBE38A20BC51C27;
+} // namespace native
+
+// The player's character; the main loop asks for it once.
+Ped fetchPlayerPed();
+// The player argument of the targeting natives; the main loop asks for it once.
+PlayerId fetchTargetingPlayer();
+// Where a character stands.
+Vec3 entityPosition(Ped ped);
+// The game's distance between two points, as a 32-bit float.
+float distanceBetween(const Vec3& a, const Vec3& b);
+// The player's cash in cents, read afresh at every call.
+std::int32_t cashOnHand();
+// The game's hash of a name (controls, models, scenarios, sprites, modifiers).
+Hash hashOf(const char* name);
+// A game string that wraps plain text ("LITERAL_STRING").
+GameString literalString(const char* text);

@@ -1,0 +1,22 @@
+#pragma once
+// Plain game types shared by every subsystem.
+
+#include <cstdint>
+
+using Hash = std::uint32_t;
+using Ped = std::int32_t;
+using PlayerId = std::int32_t;
+using PromptId = std::int32_t;
+using BlipId = std::int32_t;
+using Entity = std::int32_t;
+
+// A game string: an opaque 64-bit value the game hands out and takes back unchanged.
+using GameString = std::uint64_t;
+
+// A position as the game lays it out: each float in the low half of its own 8-byte slot.
+struct Vec3 {
+    alignas(8) float x = 0.0f;
+    alignas(8) float y = 0.0f;
+    alignas(8) float z = 0.0f;
+};
+static_assert(sizeof(Vec3) == 24, "Vec3 must match the game's three result slots");

@@ -1,0 +1,51 @@
+// The built plug-in module, loaded as the game loads it: Teller.asi with
+// LoadLibrary against the simulated ScriptHookRDR2.dll under wine, or the native
+// build's Teller.so.
+
+#include "native/natives.h"
+#include "support/fixture.h"
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+
+namespace {
+
+class ModuleTest : public GameTest {};
+
+TEST_F(ModuleTest, LoadingRegistersAndTheScriptRunsFrames) {
+    sim::world().player.ped = 42;
+    loadModule();
+    ASSERT_EQ(sim::hookEvents().size(), 2u);
+    EXPECT_EQ(sim::hookEvents()[0].what, "scriptRegister");
+    EXPECT_EQ(sim::hookEvents()[1].what, "keyboardHandlerRegister");
+    for (int frame = 1; frame <= 300; ++frame) {
+        ASSERT_TRUE(sim::runFrame());
+    }
+    const auto positions = sim::callsOf(native::EntityCoords);
+    ASSERT_EQ(positions.size(), 1u);
+    EXPECT_THAT(positions[0].args, ElementsAre(42u, 1u, 0u));
+    sim::sendKey(13, 1, 28, 0, 0, 0, 1);
+}
+
+TEST_F(ModuleTest, UnloadingUnregistersBoth) {
+    loadModule();
+    sim::runFrames(5);
+    sim::unloadPlugin();
+    ASSERT_EQ(sim::hookEvents().size(), 4u);
+    EXPECT_EQ(sim::hookEvents()[2].what, "scriptUnregister");
+    EXPECT_EQ(sim::hookEvents()[3].what, "keyboardHandlerUnregister");
+    EXPECT_FALSE(sim::scriptRunning());
+    EXPECT_FALSE(sim::runFrame());
+}
+
+TEST_F(ModuleTest, TheModuleCanBeLoadedAgain) {
+    for (int round = 0; round < 3; ++round) {
+        loadModule();
+        sim::runFrames(10);
+        sim::unloadPlugin();
+    }
+    EXPECT_EQ(sim::hookEvents().size(), 12u);
+}
+
+} // namespace

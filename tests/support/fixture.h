@@ -1,0 +1,36 @@
+#pragma once
+// The common ground of every test: a fresh simulated game in a fresh working
+// directory, and a loud failure for anything the game would have rejected.
+
+#include "sim/sim.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The plug-in as the game loads it (Teller.asi or Teller.so), DllMain included.
+    void loadModule();
+    // The plug-in's sources linked into this program, attached through DllMain
+    // (only in the programs that link them).
+    void attachLinked();
+
+    // Files in the game's working directory.
+    void writeFile(const std::string& name, const std::string& contents);
+    std::string readFile(const std::string& name) const;
+    bool fileExists(const std::string& name) const;
+
+    std::filesystem::path workDir;
+
+private:
+    std::filesystem::path previousDir;
+};
+
+// Runs a function on the script's own context, where native calls are allowed.
+void runOnScriptContext(const std::function<void()>& body);

@@ -1,0 +1,66 @@
+// The main loop's start-up and the shape of every frame.
+
+#include "native/natives.h"
+#include "support/fixture.h"
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+
+namespace {
+
+class FrameTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        sim::world().keepWholeTrace = true;
+        sim::world().player.ped = 77;
+        sim::world().player.targetingPlayer = 5;
+        attachLinked();
+    }
+};
+
+TEST_F(FrameTest, EveryFrameStartsByReadingThePlayersPosition) {
+    sim::runFrames(300);
+    std::uint64_t lastFrame = 0;
+    for (const sim::TraceEntry& entry : sim::world().trace) {
+        if (entry.frame == lastFrame) {
+            continue;
+        }
+        lastFrame = entry.frame;
+        if (entry.frame == 1) {
+            continue; // the first frame begins with the start-up
+        }
+        ASSERT_EQ(entry.hash, native::EntityCoords) << "frame " << entry.frame;
+        EXPECT_THAT(entry.args, ElementsAre(77u, 1u, 0u));
+    }
+    EXPECT_EQ(lastFrame, 300u);
+}
+
+TEST_F(FrameTest, ThePlayerHandlesAreFetchedOnce) {
+    sim::runFrames(400);
+    const auto peds = sim::callsOf(native::PlayerPedId);
+    const auto targeting = sim::callsOf(native::TargetingPlayerId);
+    ASSERT_EQ(peds.size(), 1u);
+    ASSERT_EQ(targeting.size(), 1u);
+    EXPECT_THAT(targeting[0].args, ElementsAre(1u));
+    EXPECT_EQ(sim::callsOf(native::EntityCoords).size(), 400u);
+}
+
+TEST_F(FrameTest, TheFirstFrameRunsStartUpThenReadsThePosition) {
+    sim::runFrame();
+    const auto& trace = sim::world().trace;
+    ASSERT_GE(trace.size(), 3u);
+    std::vector<std::uint64_t> hashes;
+    for (const auto& entry : trace) {
+        hashes.push_back(entry.hash);
+    }
+    const auto ped = std::find(hashes.begin(), hashes.end(), native::PlayerPedId);
+    const auto targeting = std::find(hashes.begin(), hashes.end(), native::TargetingPlayerId);
+    const auto position = std::find(hashes.begin(), hashes.end(), native::EntityCoords);
+    EXPECT_LT(ped, targeting);
+    EXPECT_LT(targeting, position);
+    EXPECT_EQ(sim::callsOf(native::EntityCoords)[0].args[0], 77u);
+}
+
+} // namespace
