@@ -3,6 +3,7 @@
 
 #include "host/settings.h"
 #include "native/types.h"
+#include "world/counters.h"
 
 #include <cstdint>
 
@@ -13,6 +14,7 @@ struct LoopState {
     Settings settings;
     std::int32_t saveCounter = 0;
     Vec3 playerPos;
+    CounterSelection selection = initialSelection();
 };
 
 // The start-up sequence: fetches the game handles, reads the settings.
