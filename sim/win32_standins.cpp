@@ -1,7 +1,9 @@
 // Stand-ins for the two Windows functions the plug-in calls, for the native
-// build. They follow Windows' (and wine's) behaviour: a profile value is the text
-// after '=', trimmed and unquoted, read as an integer with an optional sign and
-// 0x/0o/0b prefix, wrapping silently; no file, section, key or text gives the default.
+// build. They follow wine's behaviour, which the settings tests hold both builds
+// to: only the first section of a name counts; a value is the text after '=',
+// trimmed, unquoted and cut to 29 characters, read as an integer with an
+// optional sign and 0x/0o/0b prefix up to the first other character, wrapping
+// silently; no file, section, key or text gives the default.
 
 #include "host/win32.h"
 
@@ -10,8 +12,13 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
+
+// GetPrivateProfileIntA reads the value into a 30-character buffer.
+constexpr std::size_t maxValueLength = 29;
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 std::string trim(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -51,10 +58,18 @@ std::optional<std::string> profileValue(const char* section, const char* key, co
         return std::nullopt;
     }
     bool inSection = false;
+    bool firstLine = true;
     std::string line;
     while (std::getline(file, line)) {
+        if (firstLine && line.starts_with(byteOrderMark)) {
+            line.erase(0, byteOrderMark.size());
+        }
+        firstLine = false;
         const std::string text = trim(line);
         if (!text.empty() && text.front() == '[') {
+            if (inSection) {
+                return std::nullopt; // the first section of that name ended without the key
+            }
             const auto close = text.find(']');
             inSection =
                 close != std::string::npos && sameName(trim(text.substr(1, close - 1)), section);
@@ -68,7 +83,7 @@ std::optional<std::string> profileValue(const char* section, const char* key, co
                 value.back() == value.front()) {
                 value = value.substr(1, value.size() - 2);
             }
-            return value;
+            return value.substr(0, maxValueLength);
         }
     }
     return std::nullopt;
