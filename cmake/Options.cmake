@@ -8,6 +8,11 @@ if(WIN32)
     set(CMAKE_CROSSCOMPILING_EMULATOR
         ${CMAKE_SOURCE_DIR}/cmake/wine-run.sh ${CMAKE_BINARY_DIR}/wineprefix)
 else()
+    option(TELLER_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" ON)
+    option(TELLER_BENCH "Build the frame benchmark" OFF)
+endif()
+
+if(NOT WIN32 AND TELLER_SANITIZE)
     # The native build is for tests: catch memory and undefined-behaviour faults.
     set(TELLER_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all
                           -fno-omit-frame-pointer)

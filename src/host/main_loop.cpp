@@ -12,6 +12,7 @@ void startBankLoop(LoopState& state) {
 
 void runFrame(LoopState& state) {
     state.playerPos = entityPosition(state.playerPed);
+    selectCounter(state.selection, state.playerPos);
 }
 
 void runBankLoop() {

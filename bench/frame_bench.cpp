@@ -1,0 +1,116 @@
+// The frame budget: how long one frame of the plug-in takes in its typical
+// states, how many native calls and heap allocations it makes, and what the same
+// number of bare native round trips through the stub costs.
+
+#include "bench/alloc_count.h"
+#include "bench/null_hook.h"
+#include "host/main_loop.h"
+#include "native/hook.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+
+namespace {
+
+// A working directory of its own, so that the save frames write a real file.
+void enterScratchDirectory() {
+    static const auto dir = [] {
+        auto path = std::filesystem::temp_directory_path() / "teller-bench";
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    std::filesystem::current_path(dir);
+}
+
+struct FrameState {
+    // Sets the game's answers and the loop state before the measured frames.
+    void (*prepare)(LoopState&);
+    // Runs before each measured frame (kept out of nothing: it is part of the frame).
+    void (*beforeFrame)(LoopState&);
+};
+
+void farFromCounters(LoopState&) {
+    stub::answers = stub::Answers{};
+}
+
+void atACounter(LoopState&) {
+    stub::answers = stub::Answers{};
+    stub::answers.distance = 1.0f;
+    stub::answers.cash = 12345;
+}
+
+void nothing(LoopState&) {}
+
+void saveThisFrame(LoopState& loop) {
+    loop.saveCounter = 60;
+}
+
+// Replays one frame's native calls, with the same hashes and argument counts,
+// straight into the stub: the cost of the calls alone.
+void replayFrameCalls() {
+    for (int i = 0; i < stub::recordedCount; ++i) {
+        nativeInit(stub::recorded[i].hash);
+        for (int arg = 0; arg < stub::recorded[i].argCount; ++arg) {
+            nativePush64(0);
+        }
+        benchmark::DoNotOptimize(nativeCall());
+    }
+}
+
+double bareCallsTime(LoopState& loop, const FrameState& frame) {
+    stub::recordedCount = 0;
+    stub::recording = true;
+    frame.beforeFrame(loop);
+    runFrame(loop);
+    stub::recording = false;
+    constexpr int rounds = 20000;
+    const auto start = std::chrono::steady_clock::now();
+    for (int round = 0; round < rounds; ++round) {
+        replayFrameCalls();
+    }
+    const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - start;
+    return spent.count() / rounds;
+}
+
+void measureFrames(benchmark::State& state, FrameState frame) {
+    enterScratchDirectory();
+    LoopState loop;
+    startBankLoop(loop);
+    frame.prepare(loop);
+    for (int warmUp = 0; warmUp < 3; ++warmUp) {
+        frame.beforeFrame(loop);
+        runFrame(loop);
+    }
+    const std::uint64_t callsBefore = stub::nativeCalls;
+    const std::uint64_t allocationsBefore = alloc::count();
+    for (auto _ : state) {
+        frame.beforeFrame(loop);
+        runFrame(loop);
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["native_calls"] = static_cast<double>(stub::nativeCalls - callsBefore) / frames;
+    state.counters["heap_allocations"] =
+        static_cast<double>(alloc::count() - allocationsBefore) / frames;
+    state.counters["bare_calls_ns"] = bareCallsTime(loop, frame);
+}
+
+// One bare native round trip with two argument slots, the common shape.
+void BM_BareNativeRoundTrip(benchmark::State& state) {
+    for (auto _ : state) {
+        nativeInit(0x1234);
+        nativePush64(1);
+        nativePush64(0);
+        benchmark::DoNotOptimize(nativeCall());
+    }
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(measureFrames, idle_away, FrameState{farFromCounters, nothing});
+BENCHMARK_CAPTURE(measureFrames, at_counter, FrameState{atACounter, nothing});
+BENCHMARK_CAPTURE(measureFrames, save_frame, FrameState{farFromCounters, saveThisFrame});
+BENCHMARK(BM_BareNativeRoundTrip);
+
+BENCHMARK_MAIN();
