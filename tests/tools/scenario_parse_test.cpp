@@ -1,0 +1,102 @@
+// Scenario files: what a modder writes is read, and a malformed file is refused
+// with the line, the column and a hint before anything runs.
+
+#include "scenario.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+TEST(ScenarioParse, ReadsAVisit) {
+    const auto parsed =
+        scenario::parse("# a visit\n"
+                        "write Banking.dat \"5000 0\"\n"
+                        "ini LOSE_MONEY_ON_DEATH=0 PERCENT_OF_MONEY_LOST_ON_DEATH=2\n"
+                        "start\n"
+                        "hour 14   # afternoon\n"
+                        "cash $12.50\n"
+                        "place A\n"
+                        "target clerk A\n"
+                        "complete \"Banking\"\n"
+                        "until arrived max 600\n"
+                        "expect menu \"Deposits\" \"Back\"\n"
+                        "expect cash 1250c\n"
+                        "walk to 10 -20.5 3\n"
+                        "restart script\n");
+    ASSERT_FALSE(parsed.error) << parsed.error->message;
+    const auto& a = parsed.actions;
+    ASSERT_EQ(a.size(), 13u);
+    EXPECT_EQ(a[0].verb, scenario::Verb::Write);
+    EXPECT_EQ(a[0].file, "Banking.dat");
+    EXPECT_THAT(a[0].texts, ElementsAre("5000 0"));
+    EXPECT_THAT(a[1].texts,
+                ElementsAre("LOSE_MONEY_ON_DEATH=0", "PERCENT_OF_MONEY_LOST_ON_DEATH=2"));
+    EXPECT_EQ(a[3].number, 14);
+    EXPECT_EQ(a[3].line, 5);
+    EXPECT_EQ(a[4].number, 1250);
+    EXPECT_EQ(a[5].place.kind, scenario::Place::Kind::Counter);
+    EXPECT_EQ(a[6].word, "clerk");
+    EXPECT_EQ(a[8].bound, 600);
+    EXPECT_EQ(a[9].check, scenario::Check::Menu);
+    EXPECT_EQ(a[10].number, 1250);
+    EXPECT_EQ(a[11].place.kind, scenario::Place::Kind::Point);
+    EXPECT_FLOAT_EQ(a[11].place.point.y, -20.5f);
+    EXPECT_EQ(a[12].verb, scenario::Verb::RestartScript);
+}
+
+TEST(ScenarioParse, ReadsMoneyInDollarsAndCents) {
+    const std::pair<const char*, std::int64_t> amounts[] = {
+        {"$0", 0},        {"$12", 1200}, {"$12.5", 1250}, {"$12.05", 1205},
+        {"$-2.50", -250}, {"734c", 734}, {"-99c", -99},   {"$21474836.47", 2147483647}};
+    for (const auto& [text, cents] : amounts) {
+        const auto parsed = scenario::parse(std::string("cash ") + text);
+        ASSERT_FALSE(parsed.error) << text;
+        EXPECT_EQ(parsed.actions[0].number, cents) << text;
+    }
+}
+
+struct Malformed {
+    const char* name;
+    const char* source;
+    int line;
+    int column;
+    const char* message;
+};
+
+const Malformed malformed[] = {
+    {"UnknownVerb", "start\njump 3\n", 2, 1, "unknown verb \"jump\""},
+    {"BadNumber", "frames ten\n", 1, 8, "bad number \"ten\""},
+    {"UnknownPrompt", "complete \"Cash-out $20\"\n", 1, 10, "unknown prompt text"},
+    {"UnclosedQuote", "# note\ncomplete \"Banking\n", 2, 10, "unclosed quote"},
+    {"BadMoney", "cash 12.50\n", 1, 6, "bad amount"},
+    {"TooManyCents", "cash $1.234\n", 1, 6, "bad amount"},
+    {"BadCounter", "place E\n", 1, 7, "bad place"},
+    {"ClerkWithoutCounter", "target clerk\n", 1, 13, "expected a counter"},
+    {"ExtraWords", "start now\n", 1, 7, "unexpected \"now\""},
+    {"OnlyTwoCoordinates", "walk to 1 2\n", 1, 12, "missing place"},
+    {"OtherFile", "write C:/Windows/win.ini \"x\"\n", 1, 7, "unexpected"},
+    {"BadSetting", "ini LOSE_MONEY_ON_DEATH\n", 1, 5, "bad setting"},
+    {"UnknownExpectation", "expect money $5\n", 1, 8, "unexpected \"money\""},
+    {"BadBound", "until arrived max 0\n", 1, 20, "at least 1"},
+};
+
+class ScenarioMalformed : public ::testing::TestWithParam<Malformed> {};
+
+TEST_P(ScenarioMalformed, IsRefusedWithLineColumnAndHint) {
+    const Malformed& m = GetParam();
+    const auto parsed = scenario::parse(m.source);
+    ASSERT_TRUE(parsed.error);
+    EXPECT_EQ(parsed.error->line, m.line);
+    EXPECT_EQ(parsed.error->column, m.column);
+    EXPECT_THAT(parsed.error->message, HasSubstr(m.message));
+    EXPECT_FALSE(parsed.error->hint.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ScenarioMalformed, ::testing::ValuesIn(malformed),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+} // namespace
