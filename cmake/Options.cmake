@@ -10,6 +10,13 @@ if(WIN32)
 else()
     option(TELLER_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" ON)
     option(TELLER_BENCH "Build the frame benchmark" OFF)
+    option(TELLER_FUZZ "Build the libFuzzer targets (clang)" OFF)
+endif()
+
+if(TELLER_FUZZ)
+    # Every object the fuzz targets link is instrumented for the fuzzer too.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
+    add_link_options(-fsanitize=address,undefined)
 endif()
 
 if(NOT WIN32 AND TELLER_SANITIZE)
