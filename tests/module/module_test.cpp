@@ -49,3 +49,33 @@ TEST_F(ModuleTest, TheModuleCanBeLoadedAgain) {
 }
 
 } // namespace
+
+namespace {
+
+// The hook unloading and loading the plug-in again and again in one process, as
+// a hot reload does: every registration is undone, and frames go on in between.
+TEST_F(ModuleTest, AHundredHotReloadsStayBalanced) {
+    for (int round = 0; round < 100; ++round) {
+        loadModule();
+        ASSERT_TRUE(sim::runFrame()) << "round " << round;
+        sim::runFrames(19);
+        sim::unloadPlugin();
+        ASSERT_FALSE(sim::scriptRunning());
+    }
+    int registered = 0;
+    int handlers = 0;
+    for (const sim::HookEvent& event : sim::hookEvents()) {
+        registered += event.what == "scriptRegister"     ? 1
+                      : event.what == "scriptUnregister" ? -1
+                                                         : 0;
+        handlers += event.what == "keyboardHandlerRegister"     ? 1
+                    : event.what == "keyboardHandlerUnregister" ? -1
+                                                                : 0;
+    }
+    EXPECT_EQ(sim::hookEvents().size(), 400u);
+    EXPECT_EQ(registered, 0);
+    EXPECT_EQ(handlers, 0);
+    EXPECT_EQ(sim::keyboardHandler(), nullptr);
+}
+
+} // namespace
