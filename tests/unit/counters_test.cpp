@@ -20,7 +20,7 @@ void expectSameSpot(const Vec3& actual, const Vec3& expected) {
     EXPECT_EQ(bitsOf(actual.z), bitsOf(expected.z));
 }
 
-// A point whose game distance to the anchor is exactly the reach: near the
+// A point whose game distance to the anchor is exactly the reach: firstInReach the
 // anchor plus the reach along x, with small steps along y to fine-tune it.
 Vec3 pointAtReach(const CounterSpot& counter) {
     const float eastX = counter.anchor.x + counter.reach;
@@ -90,11 +90,11 @@ TEST_F(CountersTest, TheSelectionIsKeptWhenThePlayerWalksAway) {
 }
 
 TEST_F(CountersTest, WhenTwoCountersAreInReachTheLaterOneWins) {
-    const CounterSpot near{{0.0f, 0.0f, 0.0f}, 5.0f, {1.0f, 0.0f, 0.0f}, 10};
-    const CounterSpot alsoNear{{2.0f, 0.0f, 0.0f}, 5.0f, {3.0f, 0.0f, 0.0f}, 20};
+    const CounterSpot firstInReach{{0.0f, 0.0f, 0.0f}, 5.0f, {1.0f, 0.0f, 0.0f}, 10};
+    const CounterSpot secondInReach{{2.0f, 0.0f, 0.0f}, 5.0f, {3.0f, 0.0f, 0.0f}, 20};
     runOnScriptContext([&] {
-        const CounterSpot forward[] = {near, alsoNear};
-        const CounterSpot backward[] = {alsoNear, near};
+        const CounterSpot forward[] = {firstInReach, secondInReach};
+        const CounterSpot backward[] = {secondInReach, firstInReach};
         CounterSelection selection = initialSelection();
         selectCounterFrom(forward, selection, Vec3{1.0f, 0.0f, 0.0f});
         EXPECT_EQ(selection.selectedHeading, 20);
