@@ -34,6 +34,7 @@ struct NativeSpec {
 
 // Each part of the world lists the natives it implements.
 std::span<const NativeSpec> coreNatives();
+std::span<const NativeSpec> siteNatives();
 
 const NativeSpec* findNative(std::uint64_t hash);
 // Checks and runs one call; a fault is recorded for anything the game would reject.

@@ -3,6 +3,7 @@
 // scenarios set it up and look at it between frames.
 
 #include "native/types.h"
+#include "sim/world_sites.h"
 
 #include <cstdint>
 #include <deque>
@@ -39,6 +40,7 @@ struct PlayerState {
 struct World {
     std::uint64_t frame = 0; // frames begun since the world was made
     PlayerState player;
+    SitesWorld sites;
 
     // Loud failures: anything the real game would not accept.
     std::vector<std::string> faults;

@@ -3,6 +3,7 @@
 
 #include "host/settings.h"
 #include "native/types.h"
+#include "world/bank_sites.h"
 #include "world/counters.h"
 
 #include <cstdint>
@@ -15,9 +16,10 @@ struct LoopState {
     std::int32_t saveCounter = 0;
     Vec3 playerPos;
     CounterSelection selection = initialSelection();
+    BankSites sites;
 };
 
-// The start-up sequence: fetches the game handles, reads the settings.
+// The start-up sequence: fetches the game handles, reads the settings, loads the account.
 void startBankLoop(LoopState& state);
 // One frame, up to but not including the yield.
 void runFrame(LoopState& state);

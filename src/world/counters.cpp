@@ -42,7 +42,12 @@ CounterSelection initialSelection() {
 }
 
 void selectCounter(CounterSelection& selection, const Vec3& playerPos) {
-    for (const CounterSpot& counter : counterSpots) {
+    selectCounterFrom(counterSpots, selection, playerPos);
+}
+
+void selectCounterFrom(std::span<const CounterSpot> counters, CounterSelection& selection,
+                       const Vec3& playerPos) {
+    for (const CounterSpot& counter : counters) {
         if (withinReach(counter, playerPos)) {
             selection.selectedStandSpot = counter.standSpot;
             selection.selectedHeading = counter.standHeading;

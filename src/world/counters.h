@@ -4,6 +4,7 @@
 #include "native/types.h"
 
 #include <cstdint>
+#include <span>
 
 struct CounterSpot {
     Vec3 anchor;               // the player's distance is measured to it; the blip sits on it
@@ -28,5 +29,8 @@ CounterSelection initialSelection();
 
 // Updates the selection from the player's position.
 void selectCounter(CounterSelection& selection, const Vec3& playerPos);
+// The same over any list of counters; the last one in reach wins.
+void selectCounterFrom(std::span<const CounterSpot> counters, CounterSelection& selection,
+                       const Vec3& playerPos);
 // True when the player is within reach of at least one counter.
 bool atCounter(const Vec3& playerPos);

@@ -1,0 +1,136 @@
+// The clock, the doors and map blips.
+
+#include "sim/dispatch.h"
+#include "sim/game_strings.h"
+
+#include <string>
+
+namespace sim {
+
+SitesWorld::SitesWorld() {
+    // The bank doors the plug-in looks after, as the game starts them: unlocked.
+    for (Hash door : {0x9D80B409u, 0xE7AC488Fu, 0x67532133u, 0x7C920A0Fu, 0x80A4D3D6u, 0xA7E860BBu,
+                      0xC5C0F0F7u, 0xB812559Au, 0x1FA6C11Fu}) {
+        doors[door] = 0;
+    }
+}
+
+SimBlip* findBlip(World& world, BlipId handle) {
+    for (SimBlip& blip : world.sites.blips) {
+        if (blip.handle == handle) {
+            return &blip;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<const SimBlip*> liveBlips(const World& world) {
+    std::vector<const SimBlip*> found;
+    for (const SimBlip& blip : world.sites.blips) {
+        if (blip.live) {
+            found.push_back(&blip);
+        }
+    }
+    return found;
+}
+
+void vanishBlip(World& world, BlipId handle) {
+    if (SimBlip* blip = findBlip(world, handle)) {
+        blip->live = false;
+    }
+}
+
+namespace {
+
+// The blip a call names. Like the game, a removed blip (or 0) is quietly
+// ignored; a handle the game never gave out is a fault.
+SimBlip* liveBlipOf(World& world, const Call& call, const char* name) {
+    const BlipId handle = argInt(call, 0);
+    SimBlip* blip = findBlip(world, handle);
+    if (blip == nullptr && handle != 0) {
+        fault(world,
+              std::string(name) + " on a blip the game never made: " + std::to_string(handle));
+    }
+    return blip != nullptr && blip->live ? blip : nullptr;
+}
+
+void clockHours(World& world, Call& call) {
+    resultInt(call, world.sites.clockHour);
+}
+
+void setDoorState(World& world, Call& call) {
+    const Hash door = static_cast<Hash>(argInt(call, 0));
+    const auto found = world.sites.doors.find(door);
+    if (found == world.sites.doors.end()) {
+        fault(world, "door state set for a door the game does not know: " + hex(door));
+        return;
+    }
+    found->second = argInt(call, 1);
+    world.sites.doorSets.push_back({world.frame, door, argInt(call, 1)});
+}
+
+void blipExists(World& world, Call& call) {
+    const SimBlip* blip = findBlip(world, argInt(call, 0));
+    resultInt(call, blip != nullptr && blip->live ? 1 : 0);
+}
+
+// Takes the address of the caller's handle and clears it, as the game does.
+void removeBlip(World& world, Call& call) {
+    auto* slot = argPointer<BlipId>(call, 0);
+    if (slot == nullptr) {
+        fault(world, "remove blip needs the address of a blip handle");
+        return;
+    }
+    if (SimBlip* blip = findBlip(world, *slot)) {
+        blip->live = false;
+    }
+    *slot = 0;
+}
+
+void createBlip(World& world, Call& call) {
+    SimBlip blip;
+    blip.handle = world.sites.nextBlip++;
+    blip.kind = static_cast<Hash>(argInt(call, 0));
+    blip.position = Vec3{argFloat(call, 1), argFloat(call, 2), argFloat(call, 3)};
+    blip.createdFrame = world.frame;
+    world.sites.blips.push_back(blip);
+    resultInt(call, blip.handle);
+}
+
+void setBlipSprite(World& world, Call& call) {
+    if (SimBlip* blip = liveBlipOf(world, call, "blip sprite")) {
+        blip->sprite = static_cast<Hash>(argInt(call, 1));
+        blip->spriteOption = argInt(call, 2);
+    }
+}
+
+void addBlipModifier(World& world, Call& call) {
+    if (SimBlip* blip = liveBlipOf(world, call, "blip modifier")) {
+        blip->modifiers.push_back(static_cast<Hash>(argInt(call, 1)));
+    }
+}
+
+void setBlipName(World& world, Call& call) {
+    if (SimBlip* blip = liveBlipOf(world, call, "blip name")) {
+        blip->name = resolveGameString(world, call.args[1]);
+    }
+}
+
+const NativeSpec natives[] = {
+    {0xC82CF208C2B19199, "clock hours", "", clockHours},
+    {0x6BAB9442830C7F53, "set door state", "ii", setDoorState},
+    {0xCD82FA174080B3B1, "blip exists", "i", blipExists},
+    {0xF2C3C9DA47AAA54A, "remove blip", "p", removeBlip},
+    {0x554D9D53F696D002, "create blip at coords", "ifff", createBlip},
+    {0x74F74D3207ED525C, "set blip sprite", "iii", setBlipSprite},
+    {0x662D364ABF16DE2F, "add blip modifier", "ii", addBlipModifier},
+    {0x9CB1A1623062F402, "set blip name", "ig", setBlipName},
+};
+
+} // namespace
+
+std::span<const NativeSpec> siteNatives() {
+    return natives;
+}
+
+} // namespace sim

@@ -1,0 +1,94 @@
+#include "world/bank_sites.h"
+
+#include "native/invoke.h"
+#include "native/natives.h"
+
+const Hash bankDoors[bankDoorCount] = {0x9D80B409, 0xE7AC488F, 0x67532133, 0x7C920A0F, 0x80A4D3D6,
+                                       0xA7E860BB, 0xC5C0F0F7, 0xB812559A, 0x1FA6C11F};
+
+namespace {
+
+constexpr std::int32_t doorUnlocked = 0;
+constexpr std::int32_t doorLocked = 1;
+// The doors lock only once this many closed away frames have passed.
+constexpr std::int32_t doorLockDelay = 200;
+
+// Kept in static storage: the game may read the name's text after the call.
+constexpr const char* blipName = "Bank";
+
+void setAllDoors(std::int32_t state) {
+    for (Hash door : bankDoors) {
+        callVoid(native::SetDoorState, door, state);
+    }
+}
+
+bool blipExists(BlipId blip) {
+    return callInt(native::BlipExists, blip) != 0;
+}
+
+void addModifier(BlipId blip, const char* modifierName) {
+    const Hash modifier = hashOf(modifierName);
+    callVoid(native::AddBlipModifier, blip, modifier);
+}
+
+void createBankBlip(BlipId& slot, const Vec3& anchor) {
+    slot = callInt(native::CreateBlipAtCoords, bankBlipKind, anchor.x, anchor.y, anchor.z);
+    const Hash sprite = hashOf("blip_proc_bank");
+    callVoid(native::SetBlipSprite, slot, sprite, 0);
+    addModifier(slot, "BLIP_MODIFIER_RADAR_EDGE_NEVER");
+    addModifier(slot, "BLIP_MODIFIER_HIDE_HEIGHT_MARKER");
+    const GameString name = literalString(blipName);
+    callVoid(native::SetBlipName, slot, name);
+}
+
+void keepOpen(BankSites& sites) {
+    sites.closedFrames = 0;
+    setAllDoors(doorUnlocked);
+    if (sites.blipsDaytimeOnly) {
+        // A modifier cannot be taken back: the blips are made again without it.
+        removeBankBlips(sites);
+        sites.blipsDaytimeOnly = false;
+    }
+}
+
+void keepClosed(BankSites& sites) {
+    ++sites.closedFrames;
+    if (sites.closedFrames > doorLockDelay) {
+        setAllDoors(doorLocked);
+    }
+    for (BlipId blip : sites.bankBlips) {
+        addModifier(blip, "BLIP_MODIFIER_TOD_DAYTIME_ONLY");
+    }
+    sites.blipsDaytimeOnly = true;
+}
+
+} // namespace
+
+bool bankOpenAt(std::int32_t hour) {
+    return hour >= 6 && hour <= 23;
+}
+
+void updateBankSites(BankSites& sites) {
+    if (bankOpenAt(callInt(native::ClockHours))) {
+        keepOpen(sites);
+    } else {
+        keepClosed(sites);
+    }
+    ensureBankBlips(sites);
+}
+
+void removeBankBlips(BankSites& sites) {
+    for (BlipId& slot : sites.bankBlips) {
+        if (blipExists(slot)) {
+            callVoid(native::RemoveBlip, &slot);
+        }
+    }
+}
+
+void ensureBankBlips(BankSites& sites) {
+    for (int i = 0; i < counterCount; ++i) {
+        if (!blipExists(sites.bankBlips[i])) {
+            createBankBlip(sites.bankBlips[i], counterSpots[i].anchor);
+        }
+    }
+}

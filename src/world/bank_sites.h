@@ -1,0 +1,41 @@
+#pragma once
+// Opening hours, the bank doors and the four "Bank" blips on the map.
+
+#include "native/types.h"
+#include "world/counters.h"
+
+#include <cstdint>
+
+namespace native {
+constexpr std::uint64_t ClockHours = 0xC82CF208C2B19199;
+constexpr std::uint64_t SetDoorState = 0x6BAB9442830C7F53;
+constexpr std::uint64_t BlipExists = 0xCD82FA174080B3B1;
+constexpr std::uint64_t RemoveBlip = 0xF2C3C9DA47AAA54A;
+constexpr std::uint64_t CreateBlipAtCoords = 0x554D9D53F696D002;
+constexpr std::uint64_t SetBlipSprite = 0x74F74D3207ED525C;
+constexpr std::uint64_t AddBlipModifier = 0x662D364ABF16DE2F;
+constexpr std::uint64_t SetBlipName = 0x9CB1A1623062F402;
+} // namespace native
+
+constexpr int bankDoorCount = 9;
+// The nine bank doors, always handled in this order.
+extern const Hash bankDoors[bankDoorCount];
+// The kind of blip placed on each counter.
+constexpr Hash bankBlipKind = 0x63351D54;
+
+// The loop's record of the blips it placed and of the closed hours.
+struct BankSites {
+    BlipId bankBlips[counterCount] = {}; // one per counter, in counter order; 0 is none
+    std::int32_t closedFrames = 0;       // away frames in closed hours since the last open one
+    bool blipsDaytimeOnly = false;       // the daytime-only modifier has been given
+};
+
+// True for the clock hours in which the banks are open, 6 to 23.
+bool bankOpenAt(std::int32_t hour);
+
+// The step of a frame away from every counter: hours, doors and blip upkeep.
+void updateBankSites(BankSites& sites);
+// The step of a frame at a counter: every existing blip leaves the map.
+void removeBankBlips(BankSites& sites);
+// Creates the blip of every slot whose blip does not exist.
+void ensureBankBlips(BankSites& sites);

@@ -1,0 +1,93 @@
+// The save as single functions: every pair round trip, and saves that fail at
+// each of their steps.
+
+#include "account/account.h"
+#include "account/save_io.h"
+#include "support/fixture.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+#include <vector>
+
+namespace {
+
+class SaveFileTest : public GameTest {
+protected:
+    void TearDown() override {
+        injectedSaveFailure = SaveIoFailure::None;
+        GameTest::TearDown();
+    }
+
+    static void holdPair(std::int32_t balance, std::int32_t credit) {
+        bankBalance = balance;
+        creditAmount = credit;
+    }
+};
+
+std::vector<std::int32_t> interestingValues() {
+    std::vector<std::int32_t> values = {INT32_MIN, INT32_MIN + 1, -1,       0,
+                                        1,         INT32_MAX - 1, INT32_MAX};
+    for (std::int64_t power = 1; power <= 1000000000; power *= 10) {
+        for (std::int64_t v : {power - 1, power, power + 1}) {
+            values.push_back(static_cast<std::int32_t>(v));
+            values.push_back(static_cast<std::int32_t>(-v));
+        }
+    }
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<std::int32_t> any(INT32_MIN, INT32_MAX);
+    for (int i = 0; i < 40; ++i) {
+        values.push_back(any(random));
+    }
+    return values;
+}
+
+TEST_F(SaveFileTest, EverySavedPairLoadsBackUnchanged) {
+    const auto values = interestingValues();
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        for (std::size_t j = 0; j < values.size(); j += 3) {
+            const std::int32_t balance = values[i];
+            const std::int32_t credit = values[(i + j) % values.size()];
+            holdPair(balance, credit);
+            saveAccount();
+            ASSERT_EQ(readFile("Banking.dat"),
+                      std::to_string(balance) + " " + std::to_string(credit));
+            holdPair(12345, 678);
+            loadAccount();
+            ASSERT_EQ(bankBalance, balance);
+            ASSERT_EQ(creditAmount, credit);
+        }
+    }
+}
+
+TEST_F(SaveFileTest, ASaveFailingAtAnyStepLeavesTheOldFileAndTheNextOneWrites) {
+    const SaveIoFailure steps[] = {SaveIoFailure::Create, SaveIoFailure::Write,
+                                   SaveIoFailure::Close, SaveIoFailure::Move};
+    for (SaveIoFailure step : steps) {
+        SCOPED_TRACE(static_cast<int>(step));
+        writeFile("Banking.dat", "750 300");
+        holdPair(-2147483648, 2147483647);
+        injectedSaveFailure = step;
+        saveAccount();
+        saveAccount();
+        EXPECT_EQ(readFile("Banking.dat"), "750 300");
+        EXPECT_FALSE(fileExists("Banking.dat.tmp")) << "a failed save leaves nothing behind";
+        injectedSaveFailure = SaveIoFailure::None;
+        saveAccount();
+        EXPECT_EQ(readFile("Banking.dat"), "-2147483648 2147483647");
+    }
+}
+
+TEST_F(SaveFileTest, LoadingIgnoresALeftoverTemporaryFile) {
+    writeFile("Banking.dat.tmp", "1 1");
+    holdPair(5, 6);
+    loadAccount();
+    EXPECT_EQ(bankBalance, 5);
+    EXPECT_EQ(creditAmount, 6);
+    writeFile("Banking.dat", "7 8");
+    loadAccount();
+    EXPECT_EQ(bankBalance, 7);
+    EXPECT_EQ(creditAmount, 8);
+}
+
+} // namespace
