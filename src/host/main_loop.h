@@ -3,6 +3,8 @@
 
 #include "host/settings.h"
 #include "native/types.h"
+#include "ui/counter_menu.h"
+#include "ui/hud.h"
 #include "world/counters.h"
 
 #include <cstdint>
@@ -15,9 +17,13 @@ struct LoopState {
     std::int32_t saveCounter = 0;
     Vec3 playerPos;
     CounterSelection selection = initialSelection();
+    CounterState counterState = CounterState::Idle;
+    bool thanksPending = false;
+    BalanceText balanceText;
+    bool deathHandled = false;
 };
 
-// The start-up sequence: fetches the game handles, reads the settings.
+// The start-up sequence: registers the prompts, fetches the game handles, reads the settings.
 void startBankLoop(LoopState& state);
 // One frame, up to but not including the yield.
 void runFrame(LoopState& state);
