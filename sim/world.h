@@ -3,6 +3,7 @@
 // scenarios set it up and look at it between frames.
 
 #include "native/types.h"
+#include "sim/world_visit.h"
 
 #include <cstdint>
 #include <deque>
@@ -49,6 +50,8 @@ struct World {
     std::uint64_t callsThisFrame = 0;
     // Game strings made in the current frame; the game forgets them when it ends.
     std::deque<GameStringRecord> strings;
+    // A visit to the bank: prompts, characters, tasks, speech, cash, the HUD.
+    VisitWorld visit;
 };
 
 } // namespace sim
