@@ -45,7 +45,7 @@ void drawHudText(HudLine line, const char* text, float x, float y, HudColour col
     callVoid(native::SetTextOption, textFlag);
     const GameString plain = literalString(copyMarkup(line, text));
     const GameString coloured = callString(native::VarString, 42, "COLOR_STRING", 0, plain);
-    callVoid(native::DrawText, coloured, x, y);
+    callVoid(native::DisplayText, coloured, x, y);
 }
 
 void composeBalanceText(BalanceText& balanceText) {

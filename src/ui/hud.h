@@ -8,7 +8,7 @@ namespace native {
 constexpr std::uint64_t SetTextColor = 0x50A41AD966910F03;
 constexpr std::uint64_t SetTextScale = 0x4170B650590B3B00;
 constexpr std::uint64_t SetTextOption = 0xBE5261939FBECB8C;
-constexpr std::uint64_t DrawText = 0xD79334A4BB99BAD1;
+constexpr std::uint64_t DisplayText = 0xD79334A4BB99BAD1;
 constexpr std::uint64_t TextureDictLoaded = 0x54D6900929CCF162;
 constexpr std::uint64_t RequestTextureDict = 0xC1BA29DF5631B0F8;
 constexpr std::uint64_t DrawSprite = 0xC9884ECADE94CB34;
