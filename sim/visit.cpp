@@ -102,6 +102,16 @@ bool completePrompt(const std::string& text) {
     return false;
 }
 
+bool forceCompletion(const std::string& text) {
+    for (SimPrompt& prompt : world().visit.prompts) {
+        if (prompt.text == text) {
+            prompt.pendingCompletion = true;
+            return true;
+        }
+    }
+    return false;
+}
+
 Entity addPed(Hash model, const Vec3& position, bool isPed) {
     auto& peds = world().visit.peds;
     const Entity handle = 0x3100 + static_cast<Entity>(peds.size());

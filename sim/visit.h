@@ -35,6 +35,9 @@ bool offered(const std::string& text);
 // when the script last yielded; the next frame reports it.
 bool completePrompt(const std::string& text);
 const SimPrompt* promptWithText(const std::string& text);
+// Reports a completion in the next frame whether or not the prompt was offered:
+// for prompts that no menu offers yet.
+bool forceCompletion(const std::string& text);
 
 Entity addPed(Hash model, const Vec3& position, bool isPed = true);
 void targetEntity(Entity entity);
