@@ -13,7 +13,8 @@ constexpr std::uint64_t junkHighHalf = 0xDEADBEEF00000000ull;
 const std::unordered_map<std::uint64_t, const NativeSpec*>& nativeIndex() {
     static const auto index = [] {
         std::unordered_map<std::uint64_t, const NativeSpec*> map;
-        for (auto table : {coreNatives(), siteNatives()}) {
+        for (auto table : {coreNatives(), siteNatives(), promptNatives(), pedNatives(),
+                           cashNatives(), hudNatives()}) {
             for (const NativeSpec& spec : table) {
                 map.emplace(spec.hash, &spec);
             }

@@ -35,6 +35,10 @@ struct NativeSpec {
 // Each part of the world lists the natives it implements.
 std::span<const NativeSpec> coreNatives();
 std::span<const NativeSpec> siteNatives();
+std::span<const NativeSpec> promptNatives();
+std::span<const NativeSpec> pedNatives();
+std::span<const NativeSpec> cashNatives();
+std::span<const NativeSpec> hudNatives();
 
 const NativeSpec* findNative(std::uint64_t hash);
 // Checks and runs one call; a fault is recorded for anything the game would reject.

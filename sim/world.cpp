@@ -32,6 +32,11 @@ const Vec3* entityPositionOf(const World& world, std::int32_t entity) {
     if (entity == world.player.ped) {
         return &world.player.position;
     }
+    for (const SimPed& ped : world.visit.peds) {
+        if (ped.handle == entity) {
+            return &ped.position;
+        }
+    }
     return nullptr;
 }
 

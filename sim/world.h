@@ -4,6 +4,7 @@
 
 #include "native/types.h"
 #include "sim/world_sites.h"
+#include "sim/world_visit.h"
 
 #include <cstdint>
 #include <deque>
@@ -51,6 +52,8 @@ struct World {
     std::uint64_t callsThisFrame = 0;
     // Game strings made in the current frame; the game forgets them when it ends.
     std::deque<GameStringRecord> strings;
+    // A visit to the bank: prompts, characters, tasks, speech, cash, the HUD.
+    VisitWorld visit;
 };
 
 } // namespace sim

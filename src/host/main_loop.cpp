@@ -1,11 +1,15 @@
 #include "host/main_loop.h"
 
 #include "account/account.h"
+#include "account/transactions.h"
 #include "native/hook.h"
 #include "native/natives.h"
+#include "ui/prompts.h"
 
 void startBankLoop(LoopState& state) {
     state = LoopState{};
+    registerMainPrompts();
+    registerCreditPrompts();
     state.playerPed = fetchPlayerPed();
     state.settings = readSettings();
     state.targetingPlayer = fetchTargetingPlayer();
@@ -27,13 +31,22 @@ void countToAutosave(std::int32_t& saveCounter) {
 
 void runFrame(LoopState& state) {
     state.playerPos = entityPosition(state.playerPed);
+    hideAllPrompts();
     countToAutosave(state.saveCounter);
+    // The HUD shows the balance as it was before this frame's transactions.
+    composeBalanceText(state.balanceText);
     selectCounter(state.selection, state.playerPos);
+    updateCounterMenu(state);
+    runTransactions();
+    sayPendingThanks(state);
     if (atCounter(state.playerPos)) {
+        drawBalanceReadout(state.balanceText);
+        limitDepositMenu(state.counterState);
         removeBankBlips(state.sites);
     } else {
         updateBankSites(state.sites);
     }
+    applyDeathPenalty(state.settings, state.deathHandled);
 }
 
 void runBankLoop() {

@@ -3,6 +3,8 @@
 
 #include "host/settings.h"
 #include "native/types.h"
+#include "ui/counter_menu.h"
+#include "ui/hud.h"
 #include "world/bank_sites.h"
 #include "world/counters.h"
 
@@ -17,9 +19,14 @@ struct LoopState {
     Vec3 playerPos;
     CounterSelection selection = initialSelection();
     BankSites sites;
+    CounterState counterState = CounterState::Idle;
+    bool thanksPending = false;
+    BalanceText balanceText;
+    bool deathHandled = false;
 };
 
-// The start-up sequence: fetches the game handles, reads the settings, loads the account.
+// The start-up sequence: registers the prompts, fetches the game handles, reads the
+// settings and loads the account.
 void startBankLoop(LoopState& state);
 // One frame, up to but not including the yield.
 void runFrame(LoopState& state);

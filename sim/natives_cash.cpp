@@ -1,0 +1,65 @@
+// The player's cash and whether the player is dead.
+
+#include "sim/dispatch.h"
+#include "sim/sim.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+namespace sim {
+namespace {
+
+void moneyOnHand(World& world, Call& call) {
+    const std::int64_t cash = world.visit.cash;
+    if (cash > std::numeric_limits<std::int32_t>::max()) {
+        fault(world, "the player's cash no longer fits the game's 32-bit count");
+    }
+    resultInt(call, static_cast<std::int32_t>(
+                        std::min<std::int64_t>(cash, std::numeric_limits<std::int32_t>::max())));
+}
+
+void giveCash(World& world, Call& call) {
+    if (argInt(call, 1) != 1) {
+        fault(world, "cash given with a second argument other than 1");
+    }
+    world.visit.cash = std::max<std::int64_t>(0, world.visit.cash + argInt(call, 0));
+    resultInt(call, 1);
+}
+
+// Asked for more than the player has, the game takes all of it and no more.
+void takeCash(World& world, Call& call) {
+    const std::int32_t amount = argInt(call, 0);
+    if (amount < 0) {
+        fault(world, "asked to take a negative amount of cash: " + std::to_string(amount));
+        return;
+    }
+    world.visit.cash -= std::min<std::int64_t>(amount, world.visit.cash);
+}
+
+void playerId(World& world, Call& call) {
+    resultInt(call, world.player.playerId);
+}
+
+void playerIsDead(World& world, Call& call) {
+    if (argInt(call, 0) != world.player.playerId) {
+        fault(world, "death asked for player " + std::to_string(argInt(call, 0)));
+    }
+    resultInt(call, world.visit.dead ? 1 : 0);
+}
+
+const NativeSpec natives[] = {
+    {0x0C02DABFA3B98176, "money on hand", "", moneyOnHand},
+    {0xBC3422DC91667621, "give cash", "ii", giveCash},
+    {0x466BC8769CF26A7A, "take cash", "i", takeCash},
+    {0x217E9DC48139933D, "player id", "", playerId},
+    {0x2E9C3FCB6798F397, "player is dead", "i", playerIsDead},
+};
+
+} // namespace
+
+std::span<const NativeSpec> cashNatives() {
+    return natives;
+}
+
+} // namespace sim

@@ -1,0 +1,179 @@
+// Characters, targeting, the player's tasks and speech.
+
+#include "sim/dispatch.h"
+#include "sim/sim.h"
+
+#include <string>
+
+namespace sim {
+namespace {
+
+const SimPed* findEntity(const World& world, Entity handle) {
+    for (const SimPed& ped : world.visit.peds) {
+        if (ped.handle == handle) {
+            return &ped;
+        }
+    }
+    return nullptr;
+}
+
+bool checkTargetingPlayer(World& world, const Call& call) {
+    if (argInt(call, 0) != world.player.targetingPlayer) {
+        fault(world, "targeting asked for player " + std::to_string(argInt(call, 0)));
+        return false;
+    }
+    return true;
+}
+
+bool checkPlayerPed(World& world, const Call& call, const char* what) {
+    if (argInt(call, 0) != world.player.ped) {
+        fault(world, std::string(what) + " given a character other than the player");
+        return false;
+    }
+    return true;
+}
+
+void isTargeting(World& world, Call& call) {
+    resultInt(call, checkTargetingPlayer(world, call) && world.visit.targeting);
+}
+
+void targetEntity(World& world, Call& call) {
+    if (!checkTargetingPlayer(world, call) || !world.visit.targeting) {
+        resultInt(call, 0);
+        return;
+    }
+    *argPointer<std::int32_t>(call, 1) = world.visit.target;
+    resultInt(call, 1);
+}
+
+void isPed(World& world, Call& call) {
+    const SimPed* entity = findEntity(world, argInt(call, 0));
+    resultInt(call, entity != nullptr && entity->isPed);
+}
+
+void hasModel(World& world, Call& call) {
+    const SimPed* entity = findEntity(world, argInt(call, 0));
+    resultInt(call, entity != nullptr && entity->model == static_cast<Hash>(argInt(call, 1)));
+}
+
+void walkTo(World& world, Call& call) {
+    if (!checkPlayerPed(world, call, "the walk")) {
+        return;
+    }
+    world.visit.playerTask = {
+        Activity::Walking, Vec3{argFloat(call, 1), argFloat(call, 2), argFloat(call, 3)}, 0, 0.0f};
+}
+
+TaskListRecord* openTaskList(World& world) {
+    for (TaskListRecord& list : world.visit.taskLists) {
+        if (list.open) {
+            return &list;
+        }
+    }
+    return nullptr;
+}
+
+TaskListRecord* taskListWith(World& world, std::int32_t handle) {
+    for (TaskListRecord& list : world.visit.taskLists) {
+        if (list.handle == handle) {
+            return &list;
+        }
+    }
+    return nullptr;
+}
+
+void openList(World& world, Call& call) {
+    if (openTaskList(world) != nullptr) {
+        fault(world, "a task list was opened while another is open");
+    }
+    TaskListRecord list;
+    list.handle = 0x6000 + static_cast<std::int32_t>(world.visit.taskLists.size());
+    *argPointer<std::int32_t>(call, 0) = list.handle;
+    world.visit.taskLists.push_back(list);
+}
+
+void scenarioAt(World& world, Call& call) {
+    if (!checkPlayerPed(world, call, "the scenario")) {
+        return;
+    }
+    const PlayerTask task{Activity::Scenario,
+                          Vec3{argFloat(call, 2), argFloat(call, 3), argFloat(call, 4)},
+                          static_cast<Hash>(argInt(call, 1)), argFloat(call, 5)};
+    if (TaskListRecord* list = openTaskList(world)) {
+        list->tasks.push_back(task);
+    } else {
+        world.visit.playerTask = task;
+    }
+}
+
+void closeList(World& world, Call& call) {
+    TaskListRecord* list = taskListWith(world, argInt(call, 0));
+    if (list == nullptr || !list->open) {
+        fault(world, "closing a task list that is not open");
+        return;
+    }
+    list->open = false;
+}
+
+void clearTasks(World& world, Call& call) {
+    if (checkPlayerPed(world, call, "clearing tasks")) {
+        world.visit.playerTask = PlayerTask{};
+    }
+}
+
+void performList(World& world, Call& call) {
+    resultInt(call, 0);
+    if (!checkPlayerPed(world, call, "a task list")) {
+        return;
+    }
+    const TaskListRecord* list = taskListWith(world, argInt(call, 1));
+    if (list == nullptr || list->open) {
+        fault(world, "a task list handed out that is unknown or still open");
+        return;
+    }
+    if (!list->tasks.empty()) {
+        world.visit.playerTask = list->tasks.back();
+    }
+}
+
+void speechBusy(World& world, Call& call) {
+    resultInt(call, world.visit.speechBusy);
+}
+
+void sayLine(World& world, Call& call) {
+    if (!checkPlayerPed(world, call, "a spoken line")) {
+        return;
+    }
+    const auto* record = argPointer<const std::uint64_t>(call, 1);
+    SpokenLine line;
+    line.frame = world.frame;
+    for (int i = 0; i < 8; ++i) {
+        line.slots[i] = record[i];
+    }
+    const char* text = reinterpret_cast<const char*>(static_cast<std::uintptr_t>(record[0]));
+    line.text = text != nullptr ? text : "";
+    world.visit.spoken.push_back(line);
+}
+
+const NativeSpec natives[] = {
+    {0x4605C66E0F935F83, "player is targeting", "i", isTargeting},
+    {0xAE663DDD99C8A670, "player target entity", "ip", targetEntity},
+    {0xCF8176912DDA4EA5, "entity is a ped", "i", isPed},
+    {0xC9D55B1A358A5BF7, "entity has model", "ii", hasModel},
+    {0x5BC448CB78FA3E88, "walk to point", "iffffiiif", walkTo},
+    {0xE8854A4326B9E12B, "open task list", "p", openList},
+    {0x4D1F61FC34AF3CD1, "scenario at point", "iiffffiiiifi", scenarioAt},
+    {0x39E72BC99E6360CB, "close task list", "i", closeList},
+    {0xE1EF3C1216AFF2CD, "clear ped tasks", "iii", clearTasks},
+    {0x5ABA3986D90D8A3B, "perform task list", "ii", performList},
+    {0x4200F14D6F840A9A, "speech busy", "", speechBusy},
+    {0x8E04FEDD28D42462, "say line", "ip", sayLine},
+};
+
+} // namespace
+
+std::span<const NativeSpec> pedNatives() {
+    return natives;
+}
+
+} // namespace sim

@@ -1,0 +1,185 @@
+// Prompts: registration, the two switches, groups and completion queries.
+
+#include "sim/dispatch.h"
+#include "sim/game_strings.h"
+#include "sim/sim.h"
+
+#include <string>
+
+namespace sim {
+namespace {
+
+constexpr const char* knownControls[] = {
+    "INPUT_SHOP_BUY", "INPUT_SPRINT",           "INPUT_JUMP",
+    "INPUT_RELOAD",   "INPUT_INTERACT_OPTION1", "INPUT_INTERACT_OPTION2",
+};
+
+SimPrompt* findPrompt(World& world, const Call& call, const char* what) {
+    const PromptId handle = argInt(call, 0);
+    for (SimPrompt& prompt : world.visit.prompts) {
+        if (prompt.handle == handle) {
+            return &prompt;
+        }
+    }
+    fault(world, std::string(what) + ": no prompt has the handle " + std::to_string(handle));
+    return nullptr;
+}
+
+// Text, mode and control can be given only while the prompt is being registered.
+SimPrompt* promptInRegistration(World& world, const Call& call, const char* what) {
+    SimPrompt* prompt = findPrompt(world, call, what);
+    if (prompt != nullptr && prompt->registered) {
+        fault(world, std::string(what) + " after the prompt's registration ended");
+        return nullptr;
+    }
+    return prompt;
+}
+
+// Switches, groups and queries need a prompt whose registration has ended.
+SimPrompt* registeredPrompt(World& world, const Call& call, const char* what) {
+    SimPrompt* prompt = findPrompt(world, call, what);
+    if (prompt != nullptr && !prompt->registered) {
+        fault(world, std::string(what) + " on a prompt still being registered");
+        return nullptr;
+    }
+    return prompt;
+}
+
+bool onOff(World& world, const Call& call, const char* what) {
+    const std::int32_t on = argInt(call, 1);
+    if (on != 0 && on != 1) {
+        fault(world, std::string(what) + " switched with " + std::to_string(on));
+    }
+    return on != 0;
+}
+
+void registerBegin(World& world, Call& call) {
+    SimPrompt prompt;
+    prompt.handle = world.visit.nextPrompt;
+    world.visit.nextPrompt += 7;
+    world.visit.prompts.push_back(prompt);
+    resultInt(call, prompt.handle);
+}
+
+void setText(World& world, Call& call) {
+    if (SimPrompt* prompt = promptInRegistration(world, call, "prompt text")) {
+        prompt->text = resolveGameString(world, call.args[1]);
+    }
+}
+
+void setMode(World& world, Call& call, PromptMode mode) {
+    SimPrompt* prompt = promptInRegistration(world, call, "prompt mode");
+    if (prompt == nullptr) {
+        return;
+    }
+    if (prompt->mode != PromptMode::Unset) {
+        fault(world, "a prompt was given a second mode");
+    }
+    if (argInt(call, 1) != 1) {
+        fault(world, "a prompt mode was set with " + std::to_string(argInt(call, 1)));
+    }
+    prompt->mode = mode;
+}
+
+void setHoldMode(World& world, Call& call) {
+    setMode(world, call, PromptMode::Hold);
+}
+
+void setStandardMode(World& world, Call& call) {
+    setMode(world, call, PromptMode::Standard);
+}
+
+void setControl(World& world, Call& call) {
+    SimPrompt* prompt = promptInRegistration(world, call, "prompt control");
+    if (prompt == nullptr) {
+        return;
+    }
+    const auto hash = static_cast<Hash>(argInt(call, 1));
+    for (const char* name : knownControls) {
+        if (gameHash(name) == hash) {
+            prompt->control = name;
+            return;
+        }
+    }
+    fault(world, "a prompt was given an unknown control " + hex(hash));
+}
+
+void registerEnd(World& world, Call& call) {
+    SimPrompt* prompt = promptInRegistration(world, call, "prompt registration end");
+    if (prompt == nullptr) {
+        return;
+    }
+    if (prompt->text.empty() || prompt->mode == PromptMode::Unset || prompt->control.empty()) {
+        fault(world, "a prompt's registration ended without text, mode or control");
+    }
+    prompt->registered = true;
+}
+
+void setEnabled(World& world, Call& call) {
+    if (SimPrompt* prompt = registeredPrompt(world, call, "first switch")) {
+        prompt->enabled = onOff(world, call, "first switch");
+    }
+}
+
+void setVisible(World& world, Call& call) {
+    if (SimPrompt* prompt = registeredPrompt(world, call, "second switch")) {
+        prompt->visible = onOff(world, call, "second switch");
+    }
+}
+
+void completedQuery(World& world, Call& call, PromptMode mode) {
+    const SimPrompt* prompt = registeredPrompt(world, call, "completion query");
+    resultInt(call, prompt != nullptr && prompt->mode == mode && prompt->completedThisFrame);
+}
+
+void holdCompleted(World& world, Call& call) {
+    completedQuery(world, call, PromptMode::Hold);
+}
+
+void standardCompleted(World& world, Call& call) {
+    completedQuery(world, call, PromptMode::Standard);
+}
+
+void pedPromptGroup(World& world, Call& call) {
+    for (const SimPed& ped : world.visit.peds) {
+        if (ped.handle == argInt(call, 0) && ped.isPed) {
+            resultInt(call, ped.promptGroup);
+            return;
+        }
+    }
+    fault(world, "prompt group asked of something that is not a character");
+    resultInt(call, 0);
+}
+
+void setGroup(World& world, Call& call) {
+    SimPrompt* prompt = registeredPrompt(world, call, "prompt group");
+    if (argInt(call, 2) != 0) {
+        fault(world, "a prompt group was set with a third argument other than 0");
+    }
+    if (prompt != nullptr) {
+        prompt->group = argInt(call, 1);
+    }
+}
+
+const NativeSpec natives[] = {
+    {0x04F97DE45A519419, "prompt register begin", "", registerBegin},
+    {0x5DD02A8318420DD7, "prompt set text", "ig", setText},
+    {0x94073D5CA3F16B7B, "prompt set hold mode", "ii", setHoldMode},
+    {0xCC6656799977741B, "prompt set standard mode", "ii", setStandardMode},
+    {0xB5352B7494A08258, "prompt set control action", "ii", setControl},
+    {0xF7AA2696A22AD8B9, "prompt register end", "i", registerEnd},
+    {0x8A0FB4D03A630D21, "prompt set enabled", "ii", setEnabled},
+    {0x71215ACCFDE075EE, "prompt set visible", "ii", setVisible},
+    {0xE0F65F0640EF0617, "prompt hold mode completed", "i", holdCompleted},
+    {0x635CC82FA297A827, "prompt standard mode completed", "i", standardCompleted},
+    {0xB796970BD125FCE8, "ped prompt group", "i", pedPromptGroup},
+    {0x2F11D3A254169EA4, "prompt set group", "iii", setGroup},
+};
+
+} // namespace
+
+std::span<const NativeSpec> promptNatives() {
+    return natives;
+}
+
+} // namespace sim

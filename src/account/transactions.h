@@ -1,0 +1,27 @@
+#pragma once
+// Money moving between the player's cash (held by the game) and the bank: the
+// counter transactions and the loss of cash on death.
+
+#include "host/settings.h"
+
+#include <cstdint>
+
+namespace native {
+constexpr std::uint64_t GiveCash = 0xBC3422DC91667621;
+constexpr std::uint64_t TakeCash = 0x466BC8769CF26A7A;
+constexpr std::uint64_t PlayerId = 0x217E9DC48139933D;
+constexpr std::uint64_t PlayerIsDead = 0x2E9C3FCB6798F397;
+} // namespace native
+
+// Asked for more than the player has, the game takes all of it and no more.
+constexpr std::int32_t takeAllCash = 1215752191;
+
+// Adds cents to the player's cash.
+void giveCash(std::int32_t cents);
+// Takes cents from the player's cash; a negative amount is never asked of the game.
+void takeCash(std::int32_t cents);
+
+// Every completed money prompt moves its money, in a fixed order.
+void runTransactions();
+// Takes the share of cash the settings say, once per death.
+void applyDeathPenalty(const Settings& settings, bool& deathHandled);

@@ -1,0 +1,63 @@
+#pragma once
+// The bank's sixteen game prompts: registered once, kept by handle for the life
+// of the process, switched on and off every frame by the counter menu.
+
+#include "native/types.h"
+
+#include <cstdint>
+
+namespace native {
+constexpr std::uint64_t PromptRegisterBegin = 0x04F97DE45A519419;
+constexpr std::uint64_t PromptSetText = 0x5DD02A8318420DD7;
+constexpr std::uint64_t PromptSetHoldMode = 0x94073D5CA3F16B7B;
+constexpr std::uint64_t PromptSetStandardMode = 0xCC6656799977741B;
+constexpr std::uint64_t PromptSetControlAction = 0xB5352B7494A08258;
+constexpr std::uint64_t PromptRegisterEnd = 0xF7AA2696A22AD8B9;
+constexpr std::uint64_t PromptSetEnabled = 0x8A0FB4D03A630D21;
+constexpr std::uint64_t PromptSetVisible = 0x71215ACCFDE075EE;
+constexpr std::uint64_t PromptHoldCompleted = 0xE0F65F0640EF0617;
+constexpr std::uint64_t PromptStandardCompleted = 0x635CC82FA297A827;
+constexpr std::uint64_t PedPromptGroup = 0xB796970BD125FCE8;
+constexpr std::uint64_t PromptSetGroup = 0x2F11D3A254169EA4;
+} // namespace native
+
+extern PromptId promptWaitUntilMorning;
+extern PromptId promptBanking;
+extern PromptId promptInvestments;
+extern PromptId promptCredits;
+extern PromptId promptDeposits;
+extern PromptId promptBack;
+extern PromptId promptCashInAll;
+extern PromptId promptCashOut10;
+extern PromptId promptCashOut50;
+extern PromptId promptCashOut200;
+extern PromptId promptCashOutAll;
+extern PromptId promptPayOffDebt;
+extern PromptId promptPayWeeklyRate;
+extern PromptId promptCredit300;
+extern PromptId promptCredit1000;
+extern PromptId promptCredit5000;
+
+enum class PromptMode { Hold, Standard };
+
+// One row of the prompt table: where its handle goes and how it is registered.
+struct PromptRow {
+    PromptId* handle;
+    const char* text;
+    const char* control;
+    PromptMode mode;
+};
+
+constexpr int promptCount = 16;
+// All sixteen prompts in registration order; the first eleven make the main set.
+extern const PromptRow promptTable[promptCount];
+constexpr int mainPromptCount = 11;
+
+// Registers the first eleven rows, one prompt completely before the next.
+void registerMainPrompts();
+// Registers the five credit rows.
+void registerCreditPrompts();
+// Both switches; a prompt is offered while both are on.
+void setPromptSwitches(PromptId prompt, bool on);
+// Asks the completion query of the prompt's own mode.
+bool promptCompleted(PromptId prompt);

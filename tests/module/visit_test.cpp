@@ -1,0 +1,280 @@
+// A visit to the bank as a player makes it: the clerk, the walk, the menus, the
+// money, the thanks line and the balance on the HUD.
+
+#include "sim/sim.h"
+#include "support/fixture.h"
+#include "support/visit.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAreArray;
+
+namespace {
+
+class VisitTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        sim::world().player.targetingPlayer = 5;
+        loadModule();
+    }
+    const sim::BankCounter& counterA() { return sim::bankCounters()[0]; }
+};
+
+std::vector<std::string> depositMenu(std::initializer_list<const char*> options) {
+    std::vector<std::string> texts(options.begin(), options.end());
+    texts.push_back("Back");
+    return texts;
+}
+
+TEST_F(VisitTest, AFullVisitAsThePlayerSeesIt) {
+    standAtCounter(0);
+    sim::runFrame();
+    EXPECT_THAT(sim::offeredTexts(), IsEmpty());
+    EXPECT_EQ(shownBalance(), "$0");
+
+    targetClerk(0);
+    sim::runFrame();
+    const auto atClerk = sim::offeredPrompts();
+    ASSERT_EQ(atClerk.size(), 1u);
+    EXPECT_EQ(atClerk[0].text, "Banking");
+    EXPECT_EQ(atClerk[0].control, "INPUT_SPRINT");
+    EXPECT_EQ(atClerk[0].group, counterA().clerkPromptGroup);
+
+    complete("Banking");
+    sim::stopTargeting();
+    EXPECT_EQ(sim::world().visit.playerTask.activity, sim::Activity::Walking);
+    int walked = 0;
+    for (; walked < 200; ++walked) {
+        sim::runFrame();
+        if (sim::world().visit.playerTask.activity == sim::Activity::Scenario) {
+            break;
+        }
+        EXPECT_THAT(sim::offeredTexts(), IsEmpty()) << "while walking";
+    }
+    EXPECT_GT(walked, 5) << "the player should have walked up to the counter";
+    const sim::PlayerTask& task = sim::world().visit.playerTask;
+    ASSERT_EQ(task.activity, sim::Activity::Scenario);
+    EXPECT_EQ(task.scenario, sim::gameHash("WORLD_HUMAN_VAL_BANKTELLER"));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(task.point.x),
+              std::bit_cast<std::uint32_t>(counterA().standSpot.x));
+    EXPECT_EQ(task.heading, 198.0f);
+    EXPECT_THAT(sim::offeredTexts(), IsEmpty()) << "the main menu opens from the next frame";
+
+    sim::runFrame();
+    const auto mainMenu = sim::offeredPrompts();
+    ASSERT_EQ(mainMenu.size(), 2u);
+    EXPECT_EQ(mainMenu[0].text, "Deposits");
+    EXPECT_EQ(mainMenu[0].control, "INPUT_SPRINT");
+    EXPECT_EQ(mainMenu[1].text, "Back");
+    EXPECT_EQ(mainMenu[1].control, "INPUT_RELOAD");
+
+    sim::world().visit.cash = 25000;
+    openDepositMenu();
+    // The main menu was shown before "Deposits" was acted on; the deposit menu joins it.
+    EXPECT_THAT(sim::offeredTexts(),
+                UnorderedElementsAreArray({"Deposits", "Back", "Cash-in all your money"}));
+    sim::runFrame();
+    EXPECT_THAT(sim::offeredTexts(),
+                UnorderedElementsAreArray(depositMenu({"Cash-in all your money"})));
+
+    complete("Cash-in all your money");
+    EXPECT_EQ(sim::world().visit.cash, 0);
+    EXPECT_EQ(shownBalance(), "$0") << "the readout lags one frame behind";
+    sim::runFrame();
+    EXPECT_EQ(shownBalance(), "$250");
+    EXPECT_THAT(sim::offeredTexts(),
+                UnorderedElementsAreArray(depositMenu(
+                    {"Cash-out $10", "Cash-out $50", "Cash-out $200", "Cash-out everything"})));
+
+    complete("Cash-out $200");
+    complete("Cash-out $50");
+    EXPECT_EQ(sim::world().visit.cash, 25000);
+    sim::runFrame();
+    EXPECT_EQ(shownBalance(), "$0");
+
+    complete("Back");
+    sim::runFrame();
+    EXPECT_THAT(sim::offeredTexts(), ElementsAre("Deposits", "Back"));
+    EXPECT_EQ(sim::world().visit.playerTask.activity, sim::Activity::Scenario);
+    complete("Back");
+    EXPECT_EQ(sim::world().visit.playerTask.activity, sim::Activity::None);
+    sim::runFrame();
+    EXPECT_THAT(sim::offeredTexts(), IsEmpty());
+    EXPECT_EQ(sim::world().visit.spoken.size(), 1u);
+}
+
+struct TargetCase {
+    const char* name;
+    bool targeting;
+    bool isPed;
+    const char* model;
+};
+
+class ClerkCheckTest : public VisitTest, public ::testing::WithParamInterface<TargetCase> {};
+
+TEST_P(ClerkCheckTest, OnlyATargetedBankClerkBringsUpBanking) {
+    const TargetCase& c = GetParam();
+    standAtCounter(0);
+    const Entity entity = sim::addPed(sim::gameHash(c.model), counterA().anchor, c.isPed);
+    if (c.targeting) {
+        sim::targetEntity(entity);
+    }
+    sim::runFrames(2);
+    EXPECT_FALSE(sim::offered("Banking"));
+    EXPECT_FALSE(sim::completePrompt("Banking"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, ClerkCheckTest,
+    ::testing::Values(TargetCase{"NothingTargeted", false, true, "S_M_M_BankClerk_01"},
+                      TargetCase{"AnotherModel", true, true, "A_M_M_Valtownfolk_01"},
+                      TargetCase{"AnObjectOfTheClerksModel", true, false, "S_M_M_BankClerk_01"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(VisitTest, AClerkAwayFromTheCountersIsServedTooAndTheOfferEndsWithTheTarget) {
+    const Entity clerk = sim::addPed(sim::gameHash("S_M_M_BankClerk_01"), Vec3{}, true);
+    sim::targetEntity(clerk);
+    sim::runFrame();
+    ASSERT_TRUE(sim::offered("Banking"));
+    sim::stopTargeting();
+    sim::runFrame();
+    EXPECT_FALSE(sim::offered("Banking"));
+}
+
+// Moves one coordinate a float step at a time while the measured distance stays
+// below the goal; returns true on meeting it exactly.
+bool approach(Vec3& p, float Vec3::*axis, const Vec3& spot, float distance) {
+    for (int step = 0; step < 100000; ++step) {
+        Vec3 next = p;
+        next.*axis = std::nextafter(p.*axis, 1e9f);
+        const float measured = sim::gameDistance(next, spot);
+        if (measured > distance) {
+            return false;
+        }
+        p = next;
+        if (measured == distance) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A point at exactly this measured distance from the stand spot: x just short of
+// it, then y and z nudged up a float step at a time.
+Vec3 atDistance(const Vec3& spot, float distance) {
+    Vec3 p = spot;
+    p.x = std::nextafter(spot.x + distance, -1e9f);
+    if (sim::gameDistance(p, spot) == distance || approach(p, &Vec3::y, spot, distance) ||
+        approach(p, &Vec3::z, spot, distance)) {
+        return p;
+    }
+    return spot;
+}
+
+TEST_F(VisitTest, ArrivalIsWithinPointSevenOfTheStandSpot) {
+    struct Case {
+        float distance;
+        bool arrives;
+    };
+    const Case cases[] = {{0.7f, true}, {std::nextafter(0.7f, 1.0f), false}};
+    sim::world().visit.walkStepPerFrame = 0.0f; // the player stays where placed
+    for (const Case& c : cases) {
+        const Vec3 p = atDistance(counterA().standSpot, c.distance);
+        ASSERT_EQ(sim::gameDistance(p, counterA().standSpot), c.distance);
+        placePlayer(p);
+        targetClerk(0);
+        sim::runFrame();
+        complete("Banking");
+        sim::stopTargeting();
+        sim::runFrames(3);
+        EXPECT_EQ(sim::offered("Deposits"), c.arrives) << c.distance;
+        if (c.arrives) {
+            complete("Back");
+        }
+    }
+}
+
+TEST_F(VisitTest, TheThanksLineIsSpokenOncePerArrivalWhenTheGameAllows) {
+    sim::world().visit.speechBusy = 1;
+    visitCounter(0);
+    sim::runFrames(5);
+    EXPECT_THAT(sim::world().visit.spoken, IsEmpty());
+
+    sim::world().visit.speechBusy = 0;
+    sim::runFrames(5);
+    ASSERT_EQ(sim::world().visit.spoken.size(), 1u);
+    const sim::SpokenLine& line = sim::world().visit.spoken[0];
+    EXPECT_EQ(line.text, "PLAYER_SHOP_THANKS_NEUTRAL");
+    EXPECT_THAT(
+        std::vector<std::uint64_t>(line.slots + 1, line.slots + 8),
+        ElementsAre(0u, 0xFFFFFFFFu, 0x67F3AB43u, 0xFFFFFFFFu, 1u, 0xFFFFFFFFu, 0xFFFFFFFFu));
+
+    // "Banking" again from the open menu starts a new approach and a new thanks.
+    targetClerk(0);
+    sim::runFrame();
+    complete("Banking");
+    EXPECT_EQ(sim::callsOf(0x5BC448CB78FA3E88).size(), 1u) << "a new walk";
+    EXPECT_EQ(sim::callsOf(0x4D1F61FC34AF3CD1).size(), 1u) << "already there: a new scenario";
+    sim::stopTargeting();
+    sim::runFrames(3);
+    EXPECT_TRUE(sim::offered("Deposits"));
+    EXPECT_EQ(sim::world().visit.spoken.size(), 2u);
+}
+
+struct LimitCase {
+    std::int64_t balance;
+    std::int64_t cash;
+    std::vector<std::string> offered;
+};
+
+class BalanceRuleTest : public VisitTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(BalanceRuleTest, AtACounterOnlyWhatCanBeCoveredIsOffered) {
+    const LimitCase& c = GetParam();
+    visitCounter(0);
+    openDepositMenu();
+    if (c.balance > 0) {
+        deposit(c.balance);
+    }
+    sim::world().visit.cash = c.cash;
+    sim::runFrame();
+    EXPECT_THAT(sim::offeredTexts(), UnorderedElementsAreArray(c.offered));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, BalanceRuleTest,
+    ::testing::Values(
+        LimitCase{0, 0, {"Back"}}, LimitCase{0, 1, depositMenu({"Cash-in all your money"})},
+        LimitCase{999, 0, depositMenu({"Cash-out everything"})},
+        LimitCase{1000, 0, depositMenu({"Cash-out $10", "Cash-out everything"})},
+        LimitCase{4999, 0, depositMenu({"Cash-out $10", "Cash-out everything"})},
+        LimitCase{5000, 0, depositMenu({"Cash-out $10", "Cash-out $50", "Cash-out everything"})},
+        LimitCase{19999, 0, depositMenu({"Cash-out $10", "Cash-out $50", "Cash-out everything"})},
+        LimitCase{20000, 7,
+                  depositMenu({"Cash-in all your money", "Cash-out $10", "Cash-out $50",
+                               "Cash-out $200", "Cash-out everything"})}));
+
+TEST_F(VisitTest, AwayFromTheCountersTheOpenMenuOffersEveryOptionAndNoReadout) {
+    visitCounter(0);
+    openDepositMenu();
+    placePlayer(Vec3{});
+    sim::runFrame();
+    EXPECT_THAT(sim::offeredTexts(), UnorderedElementsAreArray(depositMenu(
+                                         {"Cash-in all your money", "Cash-out $10", "Cash-out $50",
+                                          "Cash-out $200", "Cash-out everything"})));
+    const sim::VisitWorld& visit = sim::world().visit;
+    EXPECT_THAT(visit.hudTexts, IsEmpty());
+    EXPECT_THAT(visit.sprites, IsEmpty());
+    EXPECT_EQ(visit.dictionaryQueries + visit.dictionaryRequests + visit.dictionaryReleases, 0);
+
+    // A fixed cash-out the balance cannot cover does nothing.
+    complete("Cash-out $10");
+    EXPECT_EQ(sim::world().visit.cash, 0);
+}
+
+} // namespace

@@ -1,0 +1,25 @@
+#pragma once
+// Small steps of a visit to the bank, as a player takes them.
+
+#include "sim/sim.h"
+#include "sim/visit.h"
+
+#include <string>
+
+// The player somewhere; nothing else changes.
+void placePlayer(const Vec3& position);
+// At counter i's anchor: within reach, yet a short walk from its stand spot.
+void standAtCounter(int counter);
+void targetClerk(int counter);
+// Completes the prompt (it must be offered) and plays the frame that reports it.
+void complete(const std::string& text);
+// From no menu: the clerk targeted, "Banking", the walk, until the main menu shows.
+void visitCounter(int counter);
+// From the main menu.
+void openDepositMenu();
+// In the deposit menu: pays this much cash in.
+void deposit(std::int64_t cents);
+// The main balance line of the HUD without its markup, or "" if none was drawn.
+std::string shownBalance();
+// The markup the HUD wraps around every text.
+std::string hudMarkup(const std::string& text);

@@ -1,0 +1,197 @@
+// The money prompts, with the balance set directly: what each moves, in which
+// order, and what the game is asked to give and take.
+
+#include "account/account.h"
+#include "support/fixture.h"
+#include "support/visit.h"
+
+#include <gmock/gmock.h>
+
+#include <limits>
+
+using ::testing::ElementsAreArray;
+
+namespace {
+
+constexpr std::uint64_t giveCashNative = 0xBC3422DC91667621;
+constexpr std::uint64_t takeCashNative = 0x466BC8769CF26A7A;
+constexpr std::int32_t maxCents = std::numeric_limits<std::int32_t>::max();
+
+std::vector<std::uint64_t> amountsOf(std::uint64_t hash) {
+    std::vector<std::uint64_t> amounts;
+    for (const sim::TraceEntry& entry : sim::callsOf(hash)) {
+        amounts.push_back(entry.args[0]);
+    }
+    return amounts;
+}
+
+std::uint64_t slot(std::int32_t value) {
+    return static_cast<std::uint32_t>(value);
+}
+
+struct MoneyCase {
+    const char* name;
+    std::int32_t balance;
+    std::int64_t cash;
+    std::vector<std::string> completed;
+    std::int32_t balanceAfter;
+    std::int64_t cashAfter;
+    std::vector<std::uint64_t> given;
+    std::vector<std::uint64_t> taken;
+};
+
+// The deposit menu open away from the counters, where all five options are offered.
+class TransactionTest : public GameTest, public ::testing::WithParamInterface<MoneyCase> {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        attachLinked();
+        bankBalance = 0;
+        creditAmount = 0;
+        visitCounter(0);
+        openDepositMenu();
+        placePlayer(Vec3{});
+        sim::runFrame();
+    }
+};
+
+TEST_P(TransactionTest, MovesTheMoneyOfEachCompletedPrompt) {
+    const MoneyCase& c = GetParam();
+    bankBalance = c.balance;
+    sim::world().visit.cash = c.cash;
+    for (const std::string& text : c.completed) {
+        ASSERT_TRUE(sim::completePrompt(text)) << text;
+    }
+    sim::runFrame();
+    EXPECT_EQ(bankBalance, c.balanceAfter);
+    EXPECT_EQ(sim::world().visit.cash, c.cashAfter);
+    EXPECT_THAT(amountsOf(giveCashNative), ElementsAreArray(c.given));
+    EXPECT_THAT(amountsOf(takeCashNative), ElementsAreArray(c.taken));
+}
+
+const std::uint64_t takeAll = 1215752191;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TransactionTest,
+    ::testing::Values(
+        MoneyCase{"CashIn", 250, 734, {"Cash-in all your money"}, 984, 0, {}, {takeAll}},
+        MoneyCase{"CashInWithNoCash", 250, 0, {"Cash-in all your money"}, 250, 0, {}, {takeAll}},
+        MoneyCase{"TenShort", 999, 0, {"Cash-out $10"}, 999, 0, {}, {}},
+        MoneyCase{"TenExact", 1000, 0, {"Cash-out $10"}, 0, 1000, {1000}, {}},
+        MoneyCase{"TwoHundredShort", 19999, 0, {"Cash-out $200"}, 19999, 0, {}, {}},
+        MoneyCase{"FiftyFrom19999", 19999, 0, {"Cash-out $50"}, 14999, 5000, {5000}, {}},
+        MoneyCase{"TwoHundredExact", 20000, 5, {"Cash-out $200"}, 0, 20005, {20000}, {}},
+        MoneyCase{"EverythingAtZero", 0, 0, {"Cash-out everything"}, 0, 0, {0}, {}},
+        MoneyCase{"TenThenEverything",
+                  3000,
+                  0,
+                  {"Cash-out everything", "Cash-out $10"},
+                  0,
+                  3000,
+                  {1000, 2000},
+                  {}},
+        MoneyCase{"AllFiveInTableOrder",
+                  30000,
+                  100,
+                  {"Cash-out everything", "Cash-out $200", "Cash-out $50", "Cash-out $10",
+                   "Cash-in all your money"},
+                  0,
+                  30100,
+                  {1000, 5000, 20000, 4100},
+                  {takeAll}},
+        // A full account credits only what fits and takes exactly that.
+        MoneyCase{"CashInFillsTheAccount",
+                  maxCents - 647,
+                  1000,
+                  {"Cash-in all your money"},
+                  maxCents,
+                  353,
+                  {},
+                  {647}},
+        MoneyCase{"CashInIntoAFullAccount",
+                  maxCents,
+                  500,
+                  {"Cash-in all your money"},
+                  maxCents,
+                  500,
+                  {},
+                  {0}},
+        MoneyCase{"CashInThatJustFits",
+                  maxCents - 1000,
+                  1000,
+                  {"Cash-in all your money"},
+                  maxCents,
+                  0,
+                  {},
+                  {takeAll}},
+        MoneyCase{"CashInIntoANegativeBalance",
+                  -250,
+                  100,
+                  {"Cash-in all your money"},
+                  -150,
+                  0,
+                  {},
+                  {takeAll}},
+        MoneyCase{"EverythingOfTheLargestBalance",
+                  maxCents,
+                  0,
+                  {"Cash-out everything"},
+                  0,
+                  maxCents,
+                  {slot(maxCents)},
+                  {}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+struct CreditCase {
+    const char* name;
+    std::int32_t credit;
+    std::int64_t cash;
+    std::vector<std::string> completed;
+    std::int32_t creditAfter;
+    std::int64_t cashAfter;
+};
+
+// Rows that no menu offers yet: their completions are reported regardless.
+class CreditTest : public GameTest, public ::testing::WithParamInterface<CreditCase> {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        attachLinked();
+        bankBalance = 777;
+        sim::runFrame();
+    }
+};
+
+TEST_P(CreditTest, CreditsGoToTheCashAndPayingOffTakesTheWholeDebt) {
+    const CreditCase& c = GetParam();
+    creditAmount = c.credit;
+    sim::world().visit.cash = c.cash;
+    for (const std::string& text : c.completed) {
+        ASSERT_TRUE(sim::forceCompletion(text)) << text;
+    }
+    sim::runFrame();
+    EXPECT_EQ(creditAmount, c.creditAfter);
+    EXPECT_EQ(sim::world().visit.cash, c.cashAfter);
+    EXPECT_EQ(bankBalance, 777) << "credits never touch the balance";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CreditTest,
+    ::testing::Values(
+        CreditCase{"ThreeHundred", 0, 0, {"$300 credit"}, 300, 30000},
+        CreditCase{
+            "TwoCreditsTheLaterReplaces", 0, 0, {"$300 credit", "$1000 credit"}, 1000, 130000},
+        CreditCase{"FiveThousand", 1000, 5, {"$5000 Credit"}, 5000, 500005},
+        CreditCase{"PayOff", 300, 40000, {"Pay off your debt"}, 300, 10000},
+        CreditCase{"PayOffShortOfCash", 300, 29999, {"Pay off your debt"}, 300, 29999},
+        CreditCase{"PayOffANegativeDebtAsksNothing", -5, 100, {"Pay off your debt"}, -5, 100},
+        CreditCase{"PayOffADebtBeyondCents",
+                   30000000,
+                   2000000000,
+                   {"Pay off your debt"},
+                   30000000,
+                   2000000000},
+        CreditCase{"WeeklyRateDoesNothing", 300, 100, {"Pay weekly rate"}, 300, 100}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+} // namespace
