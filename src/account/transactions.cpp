@@ -11,20 +11,18 @@ namespace {
 
 constexpr std::int32_t maxCents = std::numeric_limits<std::int32_t>::max();
 
-// Only what fits below the largest balance is credited, and exactly that much
-// is taken, so that a full account neither creates nor destroys money.
+// The game is asked for its fixed "take all" amount, which takes all the cash a
+// player can carry in practice. Two deposits would not balance that way and take
+// exactly what was credited instead: into a nearly full account only what fits
+// below the largest balance is credited, and cash beyond the fixed amount would
+// otherwise be credited but not all taken.
 void cashInAll() {
     const std::int32_t cash = cashOnHand();
     const std::int32_t deposit = cash > 0 ? cash : 0; // an odd negative answer counts as none
     const std::int64_t room = std::int64_t{maxCents} - bankBalance;
-    if (deposit > room) {
-        const auto fits = static_cast<std::int32_t>(room);
-        bankBalance = maxCents;
-        takeCash(fits);
-        return;
-    }
-    bankBalance += deposit;
-    takeCash(takeAllCash);
+    const auto credited = static_cast<std::int32_t>(deposit > room ? room : deposit);
+    bankBalance += credited;
+    takeCash(credited < deposit || credited > takeAllCash ? credited : takeAllCash);
 }
 
 void cashOut(std::int32_t cents) {
@@ -34,7 +32,12 @@ void cashOut(std::int32_t cents) {
     }
 }
 
+// A negative balance (only a loaded save file can hold one) is a debt, not cash to
+// pay out: the game is never asked to give a negative amount, and the debt stays.
 void cashOutAll() {
+    if (bankBalance < 0) {
+        return;
+    }
     giveCash(bankBalance);
     bankBalance = 0;
 }

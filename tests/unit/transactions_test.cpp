@@ -132,6 +132,18 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   {},
                   {takeAll}},
+        // More cash than the fixed "take all" amount: exactly what was credited is taken.
+        MoneyCase{"CashInBeyondTheTakeAllAmount",
+                  0,
+                  std::int64_t{takeAll} + 5,
+                  {"Cash-in all your money"},
+                  static_cast<std::int32_t>(takeAll + 5),
+                  0,
+                  {},
+                  {takeAll + 5}},
+        // A debt from a loaded save file is not paid out as negative cash.
+        MoneyCase{
+            "EverythingOfANegativeBalance", -250, 100, {"Cash-out everything"}, -250, 100, {}, {}},
         MoneyCase{"EverythingOfTheLargestBalance",
                   maxCents,
                   0,
