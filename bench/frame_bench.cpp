@@ -2,6 +2,7 @@
 // states, how many native calls and heap allocations it makes, and what the same
 // number of bare native round trips through the stub costs.
 
+#include "account/account.h"
 #include "bench/alloc_count.h"
 #include "bench/null_hook.h"
 #include "host/main_loop.h"
@@ -35,13 +36,34 @@ void farFromCounters(LoopState&) {
     stub::answers = stub::Answers{};
 }
 
-void atACounter(LoopState&) {
+// At a counter with the deposit menu open and a balance that covers every option.
+void atCounterDepositMenu(LoopState& loop) {
     stub::answers = stub::Answers{};
     stub::answers.distance = 1.0f;
     stub::answers.cash = 12345;
+    bankBalance = 50000;
+    loop.counterState = CounterState::DepositMenu;
 }
 
-void nothing(LoopState&) {}
+// Sent to the stand spot and not there yet.
+void walkingUp(LoopState& loop) {
+    stub::answers = stub::Answers{};
+    stub::answers.distance = 3.0f;
+    loop.counterState = CounterState::Approaching;
+}
+
+// Closed hours away from the counters, doors locked: the busiest away frame.
+void nightAway(LoopState& loop) {
+    stub::answers = stub::Answers{};
+    stub::answers.hour = 2;
+    loop.sites.closedFrames = 500;
+}
+
+// Keeps the autosave away, so that a steady state is measured without it; the
+// save frame is measured on its own.
+void noSave(LoopState& loop) {
+    loop.saveCounter = 0;
+}
 
 void saveThisFrame(LoopState& loop) {
     loop.saveCounter = 60;
@@ -108,8 +130,10 @@ void BM_BareNativeRoundTrip(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(measureFrames, idle_away, FrameState{farFromCounters, nothing});
-BENCHMARK_CAPTURE(measureFrames, at_counter, FrameState{atACounter, nothing});
+BENCHMARK_CAPTURE(measureFrames, idle_away, FrameState{farFromCounters, noSave});
+BENCHMARK_CAPTURE(measureFrames, night_away, FrameState{nightAway, noSave});
+BENCHMARK_CAPTURE(measureFrames, deposit_menu_at_counter, FrameState{atCounterDepositMenu, noSave});
+BENCHMARK_CAPTURE(measureFrames, walking_up, FrameState{walkingUp, noSave});
 BENCHMARK_CAPTURE(measureFrames, save_frame, FrameState{farFromCounters, saveThisFrame});
 BENCHMARK(BM_BareNativeRoundTrip);
 
