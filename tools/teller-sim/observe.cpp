@@ -1,0 +1,169 @@
+#include "observe.h"
+
+#include "sim/sim.h"
+#include "sim/visit.h"
+#include "sim/world_sites.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace teller {
+
+std::string money(std::int64_t cents) {
+    const std::int64_t magnitude = std::llabs(cents);
+    std::string fraction = std::to_string(magnitude % 100);
+    if (fraction.size() < 2) {
+        fraction.insert(0, "0");
+    }
+    return (cents < 0 ? "-$" : "$") + std::to_string(magnitude / 100) + "." + fraction;
+}
+
+std::string shownHud() {
+    const auto texts = sim::hudTexts();
+    if (texts.empty()) {
+        return "";
+    }
+    const std::string& line = texts.back();
+    const auto open = line.find('>');
+    const auto close = line.rfind("</FONT>");
+    if (open == std::string::npos || close == std::string::npos || close < open) {
+        return line;
+    }
+    return line.substr(open + 1, close - open - 1);
+}
+
+std::string placeOf(const Vec3& position) {
+    const auto& counters = sim::bankCounters();
+    // The reaches of counters A to D, as the plug-in measures them.
+    const float reaches[] = {4.3f, 4.0f, 6.0f, 6.5f};
+    for (std::size_t i = 0; i < counters.size(); ++i) {
+        const std::string name(1, static_cast<char>('A' + i));
+        if (sim::gameDistance(position, counters[i].standSpot) <= 0.7f) {
+            return "at counter " + name + "'s stand spot";
+        }
+        if (sim::gameDistance(position, counters[i].anchor) <= reaches[i]) {
+            return "within reach of counter " + name;
+        }
+    }
+    return "away from the counters";
+}
+
+bool blipsDaytimeOnly() {
+    const Hash daytimeOnly = sim::gameHash("BLIP_MODIFIER_TOD_DAYTIME_ONLY");
+    const auto blips = sim::liveBlips(sim::world());
+    return !blips.empty() && std::all_of(blips.begin(), blips.end(), [&](const sim::SimBlip* b) {
+        return std::find(b->modifiers.begin(), b->modifiers.end(), daytimeOnly) !=
+               b->modifiers.end();
+    });
+}
+
+std::string doorSummary() {
+    const sim::SitesWorld& sites = sim::world().sites;
+    if (sites.doorSets.empty()) {
+        return "untouched";
+    }
+    int locked = 0;
+    for (const auto& [door, state] : sites.doors) {
+        locked += state != 0 ? 1 : 0;
+    }
+    if (locked == 0) {
+        return "unlocked";
+    }
+    return locked == static_cast<int>(sites.doors.size()) ? "locked" : "mixed";
+}
+
+std::string taskName() {
+    switch (sim::world().visit.playerTask.activity) {
+    case sim::Activity::Walking:
+        return "walking";
+    case sim::Activity::Scenario:
+        return "scenario";
+    default:
+        return "none";
+    }
+}
+
+int spokenCount(const std::string& line) {
+    const auto& spoken = sim::world().visit.spoken;
+    return static_cast<int>(std::count_if(
+        spoken.begin(), spoken.end(), [&](const sim::SpokenLine& s) { return s.text == line; }));
+}
+
+Snapshot capture() {
+    const sim::World& world = sim::world();
+    Snapshot s;
+    s.scriptRunning = sim::scriptRunning();
+    for (const sim::OfferedPrompt& prompt : sim::offeredPrompts()) {
+        s.offered.push_back(prompt.text + " [" + prompt.control + "]");
+    }
+    s.hud = shownHud();
+    s.icon = !world.visit.sprites.empty();
+    s.cash = world.visit.cash;
+    s.dead = world.visit.dead;
+    s.hour = world.sites.clockHour;
+    s.place = placeOf(world.player.position);
+    s.blips = static_cast<int>(sim::liveBlips(world).size());
+    s.blipsDaytimeOnly = blipsDaytimeOnly();
+    s.doors = doorSummary();
+    s.task = taskName();
+    s.spoken = world.visit.spoken.size();
+    s.lastSpoken = world.visit.spoken.empty() ? "" : world.visit.spoken.back().text;
+    return s;
+}
+
+namespace {
+
+std::string joined(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items) {
+        text += (text.empty() ? "" : ", ") + item;
+    }
+    return text.empty() ? "nothing" : text;
+}
+
+std::string blipText(const Snapshot& s) {
+    return std::to_string(s.blips) + (s.blipsDaytimeOnly ? " (daytime-only)" : "");
+}
+
+} // namespace
+
+std::vector<std::string> changes(const Snapshot& before, const Snapshot& after) {
+    std::vector<std::string> lines;
+    if (before.scriptRunning != after.scriptRunning) {
+        lines.push_back(after.scriptRunning ? "script: running" : "script: stopped");
+    }
+    if (before.place != after.place) {
+        lines.push_back("player: " + after.place);
+    }
+    if (before.offered != after.offered) {
+        lines.push_back("prompts offered: " + joined(after.offered));
+    }
+    if (before.hud != after.hud || before.icon != after.icon) {
+        lines.push_back(after.hud.empty() ? "HUD: nothing"
+                                          : "HUD: " + after.hud + (after.icon ? " with icon" : ""));
+    }
+    if (before.cash != after.cash) {
+        lines.push_back("cash: " + money(before.cash) + " -> " + money(after.cash));
+    }
+    if (before.dead != after.dead) {
+        lines.push_back(after.dead ? "player: dead" : "player: alive");
+    }
+    if (before.hour != after.hour) {
+        lines.push_back("clock: hour " + std::to_string(after.hour));
+    }
+    if (before.blips != after.blips || before.blipsDaytimeOnly != after.blipsDaytimeOnly) {
+        lines.push_back("blips: " + blipText(after));
+    }
+    if (before.doors != after.doors) {
+        lines.push_back("doors: " + after.doors);
+    }
+    if (before.task != after.task) {
+        lines.push_back("player's task: " + after.task);
+    }
+    if (after.spoken > before.spoken) {
+        lines.push_back("player says: " + after.lastSpoken);
+    }
+    return lines;
+}
+
+} // namespace teller

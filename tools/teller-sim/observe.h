@@ -1,0 +1,44 @@
+#pragma once
+// What a player sees of the game between two steps, and how it changed.
+
+#include "native/types.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace teller {
+
+struct Snapshot {
+    bool scriptRunning = false;
+    std::vector<std::string> offered; // "Deposits [INPUT_SPRINT]"
+    std::string hud;                  // the balance readout's text, "" when none is drawn
+    bool icon = false;
+    std::int64_t cash = 0;
+    bool dead = false;
+    std::int32_t hour = 0;
+    std::string place; // "counter A", "near counter A's stand spot", "away"
+    int blips = 0;
+    bool blipsDaytimeOnly = false;
+    std::string doors; // "untouched", "unlocked", "locked", "mixed"
+    std::string task;  // "none", "walking", "scenario"
+    std::size_t spoken = 0;
+    std::string lastSpoken;
+};
+
+Snapshot capture();
+std::vector<std::string> changes(const Snapshot& before, const Snapshot& after);
+
+// "$12.50", "-$2.50".
+std::string money(std::int64_t cents);
+// The HUD's main text line without its font markup; "" when nothing is drawn.
+std::string shownHud();
+// "counter A" when within a counter's reach, "away" otherwise.
+std::string placeOf(const Vec3& position);
+// Whether every live blip carries the daytime-only modifier.
+bool blipsDaytimeOnly();
+std::string doorSummary();
+std::string taskName();
+int spokenCount(const std::string& line);
+
+} // namespace teller

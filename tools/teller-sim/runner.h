@@ -1,0 +1,46 @@
+#pragma once
+// Plays a scenario in the simulated game, one action after another, and reports
+// each step: the frames it played, what changed, and every failed expectation.
+
+#include "scenario.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace teller {
+
+struct Options {
+    std::string plugin;
+    bool trace = false;
+    std::int64_t maxFrames = 200000; // the bound of the whole run
+};
+
+struct Failure {
+    std::string expected;
+    std::string seen;
+};
+
+struct Step {
+    const scenario::Action* action = nullptr;
+    std::uint64_t firstFrame = 0; // 0 when the step played no frame
+    std::uint64_t lastFrame = 0;
+    std::vector<std::string> changes;
+    std::vector<std::pair<std::uint64_t, std::string>> saves; // frame, bytes of Banking.dat
+    std::vector<Failure> failures;
+    std::vector<std::string> trace;
+    bool expectation = false;
+    bool stopsTheRun = false;
+};
+
+struct Outcome {
+    int passed = 0; // expectations met
+    int failed = 0; // failures of any kind
+};
+
+// Runs every action; `report` is called after each step.
+Outcome runScenario(const std::vector<scenario::Action>& actions, const Options& options,
+                    void (*report)(const Step&, void*), void* context);
+
+} // namespace teller
