@@ -4,6 +4,7 @@
 
 #include "native/natives.h"
 #include "support/fixture.h"
+#include "support/visit.h"
 
 #include <gmock/gmock.h>
 
@@ -76,6 +77,25 @@ TEST_F(ModuleTest, AHundredHotReloadsStayBalanced) {
     EXPECT_EQ(registered, 0);
     EXPECT_EQ(handlers, 0);
     EXPECT_EQ(sim::keyboardHandler(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// Unloading really unloads: the next load starts with the process-wide state of a
+// new process, so the balance comes only from Banking.dat.
+TEST_F(ModuleTest, ALoadAfterAnUnloadStartsWithFreshProcessState) {
+    writeFile("Banking.dat", "5000 0");
+    standAtCounter(0);
+    loadModule();
+    sim::runFrame();
+    EXPECT_EQ(shownBalance(), "$50");
+    sim::unloadPlugin();
+    std::filesystem::remove(workDir / "Banking.dat");
+    loadModule();
+    sim::runFrame();
+    EXPECT_EQ(shownBalance(), "$0");
 }
 
 } // namespace

@@ -82,6 +82,8 @@ int main(int argc, char** argv) {
                    "(default: a fresh temporary folder, removed afterwards)");
     app.add_flag("--keep", keep, "keep the temporary game folder");
     app.get_formatter()->column_width(30);
+    // A scenario path may start with '/' (under wine, too): no "/option" style.
+    app.allow_windows_style_options(false);
     CLI11_PARSE(app, argc, argv);
 
     std::string text = defaultScenario;

@@ -112,9 +112,9 @@ void walkTo(Run& run, const Vec3& goal) {
 
 Entity entityNearPlayer(Entity& cached, const char* model, bool isPed) {
     if (cached == 0) {
-        Vec3 near = sim::world().player.position;
-        near.x += 1.5f;
-        cached = sim::addPed(sim::gameHash(model), near, isPed);
+        Vec3 spot = sim::world().player.position;
+        spot.x += 1.5f;
+        cached = sim::addPed(sim::gameHash(model), spot, isPed);
     }
     return cached;
 }
