@@ -48,6 +48,14 @@ TEST(ScenarioParse, ReadsAVisit) {
     EXPECT_EQ(a[12].verb, scenario::Verb::RestartScript);
 }
 
+TEST(ScenarioParse, ReadsAFileFromAWindowsEditor) {
+    const auto parsed = scenario::parse("\xEF\xBB\xBFstart\r\nframes 2\r\n");
+    ASSERT_FALSE(parsed.error) << parsed.error->message;
+    ASSERT_EQ(parsed.actions.size(), 2u);
+    EXPECT_EQ(parsed.actions[1].number, 2);
+    EXPECT_EQ(parsed.actions[1].source, "frames 2");
+}
+
 TEST(ScenarioParse, ReadsMoneyInDollarsAndCents) {
     const std::pair<const char*, std::int64_t> amounts[] = {
         {"$0", 0},        {"$12", 1200}, {"$12.5", 1250}, {"$12.05", 1205},

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <sstream>
+#include <string_view>
 
 namespace scenario {
 namespace {
@@ -470,7 +471,9 @@ const std::vector<std::string>& promptTexts() {
 
 Parsed parse(const std::string& source) {
     Parsed parsed;
-    std::istringstream lines(source);
+    // Editors on Windows may start a file with a UTF-8 byte-order mark.
+    const std::string_view bom = "\xEF\xBB\xBF";
+    std::istringstream lines(source.starts_with(bom) ? source.substr(bom.size()) : source);
     std::string lineText;
     for (int line = 1; std::getline(lines, lineText); ++line) {
         LineParser p{line, {}, 0, std::nullopt};
