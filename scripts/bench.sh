@@ -4,8 +4,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-cmake --preset bench >/dev/null
-cmake --build --preset bench >/dev/null
+# Quiet when all goes well; the whole output when something fails.
+log="$(mktemp)"
+if ! { cmake --preset bench && cmake --build --preset bench; } >"$log" 2>&1; then
+    cat "$log"
+    exit 1
+fi
+rm -f "$log"
 scripts/build.sh windows >/dev/null
 out="build/bench/frame_bench.json"
 build/bench/bin/teller_bench --benchmark_format=json --benchmark_out="$out" \

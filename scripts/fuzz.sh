@@ -6,17 +6,24 @@ cd "$(dirname "$0")/.."
 seconds="${1:-30}"
 shift || true
 scripts/setup.sh
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz >/dev/null
+# Quiet when all goes well; the whole output when something fails.
+log="$(mktemp)"
+if ! { cmake --preset fuzz && cmake --build --preset fuzz; } >"$log" 2>&1; then
+    cat "$log"
+    exit 1
+fi
+rm -f "$log"
 work="build/fuzz/run"
 mkdir -p "$work/corpus" "$work/findings"
 cp -n tests/fuzz/corpus/* "$work/corpus/"
 cd "$work"
 # The target writes Banking.dat into its working directory.
+status=0
 ../bin/teller_fuzz_load -max_total_time="$seconds" -print_final_stats=1 \
-    -artifact_prefix=findings/ "$@" corpus 2>&1 | tee fuzz.log | grep -E "^(#[0-9]+ +DONE|stat::|==|loaded)" || true
-if ls findings/* >/dev/null 2>&1; then
-    echo "findings: $(ls findings | wc -l) (in $work/findings)"
+    -artifact_prefix=findings/ "$@" corpus >fuzz.log 2>&1 || status=$?
+grep -E "^(#[0-9]+ +DONE|stat::number_of_executed_units|stat::new_units_added|==|loaded)" fuzz.log || true
+findings="$(find findings -type f | wc -l)"
+echo "fuzzing loading: $findings findings (log: $work/fuzz.log)"
+if [ "$status" -ne 0 ] || [ "$findings" -ne 0 ]; then
     exit 1
 fi
-echo "findings: 0"
