@@ -30,12 +30,14 @@ Vec3 offset(const Vec3& from, float distance, float angle) {
 Vec3 somewhere(RandomPlayer& player) {
     const sim::BankCounter& counter = anyCounter(player);
     const float angle = between(player, 0.0f, 6.2831853f);
-    switch (below(player, 5)) {
+    switch (below(player, 8)) {
     case 0: // inside a counter's reach, or just outside it
         return offset(counter.anchor, between(player, 0.0f, 7.5f), angle);
     case 1:
         return counter.standSpot;
     case 2:
+    case 5:
+    case 6:
         return counter.anchor;
     case 3: { // on the road between two counters
         const sim::BankCounter& other = anyCounter(player);

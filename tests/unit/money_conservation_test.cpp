@@ -18,7 +18,7 @@
 namespace {
 
 #ifdef _WIN32
-constexpr long long defaultFrames = 100000;
+constexpr long long defaultFrames = 250000;
 #else
 constexpr long long defaultFrames = 1000000;
 #endif
