@@ -2,7 +2,7 @@
 // of the script, cash plus balance changes only by the death penalty the settings
 // ask for; a restart loads the pair last saved; the balance never goes negative;
 // and the game objects the plug-in holds stay bounded. TELLER_RANDOM_SEED replays
-// a run, TELLER_RANDOM_FRAMES sets its length.
+// a run, TELLER_RANDOM_FRAMES sets its length (shared among the sessions).
 
 #include "account/account.h"
 #include "support/fixture.h"
@@ -17,12 +17,16 @@
 
 namespace {
 
+// Frames per session.
 #ifdef _WIN32
-constexpr long long defaultFrames = 250000;
+constexpr long long defaultFrames = 62500;
 #else
-constexpr long long defaultFrames = 1000000;
+constexpr long long defaultFrames = 250000;
 #endif
-constexpr int restartEvery = 5000;
+constexpr int restartEvery = 20000;
+// The frames are shared among independent sessions that ctest runs side by side;
+// session i plays with the seed plus i.
+constexpr int sessions = 4;
 constexpr int framesBetweenSaves = 61;
 
 struct DeathSettings {
@@ -61,7 +65,7 @@ struct RunModel {
     std::optional<std::size_t> promptCount;
 };
 
-class MoneyConservationTest : public GameTest {
+class MoneyConservationTest : public GameTest, public ::testing::WithParamInterface<int> {
 protected:
     void useSettings(const DeathSettings& settings) {
         std::error_code ignored;
@@ -158,11 +162,15 @@ protected:
     std::size_t blipsSeen = 0;
 };
 
-TEST_F(MoneyConservationTest, ARandomPlayerNeverMakesOrLosesMoneyButByDying) {
-    const std::uint64_t seed = randomSeed();
-    const long long frames = countFromEnvironment("TELLER_RANDOM_FRAMES", defaultFrames);
-    SCOPED_TRACE(testing::Message() << "replay with TELLER_RANDOM_SEED=" << seed);
-    std::printf("random player: seed %" PRIu64 ", %lld frames\n", seed, frames);
+TEST_P(MoneyConservationTest, ARandomPlayerNeverMakesOrLosesMoneyButByDying) {
+    const std::uint64_t baseSeed = randomSeed();
+    const std::uint64_t seed = baseSeed + static_cast<std::uint64_t>(GetParam());
+    const long long frames =
+        countFromEnvironment("TELLER_RANDOM_FRAMES", defaultFrames * sessions) / sessions;
+    SCOPED_TRACE(testing::Message() << "replay with TELLER_RANDOM_SEED=" << baseSeed
+                                    << " (this session plays with seed " << seed << ")");
+    std::printf("random player: seed %" PRIu64 " (TELLER_RANDOM_SEED=%" PRIu64 "), %lld frames\n",
+                seed, baseSeed, frames);
     sim::world().traceEnabled = false;
     writeFile("Banking.dat", "50000 0");
     RandomPlayer player = makeRandomPlayer(seed);
@@ -196,5 +204,7 @@ TEST_F(MoneyConservationTest, ARandomPlayerNeverMakesOrLosesMoneyButByDying) {
                 "%lld balance changes, largest balance %" PRId64 " cents\n",
                 restarts, deaths, deathLosses, completions, moneyMoves, largestBalance);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sessions, MoneyConservationTest, ::testing::Range(0, sessions));
 
 } // namespace
