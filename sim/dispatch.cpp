@@ -33,26 +33,32 @@ bool knownGameString(const World& world, std::uint64_t value) {
     return false;
 }
 
+std::string argumentName(const char* name, int index) {
+    return std::string(name) + " argument " + std::to_string(index);
+}
+
+// The fault's text is made only on a fault: this runs for every argument of every call.
 bool checkArg(World& world, const Call& call, const char* name, int index, char kind) {
     const std::uint64_t slot = call.args[index];
-    const auto where = std::string(name) + " argument " + std::to_string(index);
     switch (kind) {
     case 'i':
     case 'f':
         if (slot >> 32 != 0) {
-            fault(world, where + " is 32-bit but its high half is set: " + hex(slot));
+            fault(world,
+                  argumentName(name, index) + " is 32-bit but its high half is set: " + hex(slot));
             return false;
         }
         return true;
     case 's':
         if (slot == 0) {
-            fault(world, where + " must be a text, got null");
+            fault(world, argumentName(name, index) + " must be a text, got null");
             return false;
         }
         return true;
     case 'g':
         if (!knownGameString(world, slot)) {
-            fault(world, where + " is not a game string of this frame: " + hex(slot));
+            fault(world,
+                  argumentName(name, index) + " is not a game string of this frame: " + hex(slot));
             return false;
         }
         return true;

@@ -16,9 +16,18 @@ constexpr const char* knownControls[] = {
 
 SimPrompt* findPrompt(World& world, const Call& call, const char* what) {
     const PromptId handle = argInt(call, 0);
-    for (SimPrompt& prompt : world.visit.prompts) {
-        if (prompt.handle == handle) {
-            return &prompt;
+    // Handles are given out in steps of 7, so the handle usually says where its
+    // prompt is; otherwise newest first (a restarted script's prompts are last).
+    auto& prompts = world.visit.prompts;
+    if (!prompts.empty() && handle >= prompts.front().handle) {
+        const auto guess = static_cast<std::size_t>((handle - prompts.front().handle) / 7);
+        if (guess < prompts.size() && prompts[guess].handle == handle) {
+            return &prompts[guess];
+        }
+    }
+    for (auto prompt = prompts.rbegin(); prompt != prompts.rend(); ++prompt) {
+        if (prompt->handle == handle) {
+            return &*prompt;
         }
     }
     fault(world, std::string(what) + ": no prompt has the handle " + std::to_string(handle));

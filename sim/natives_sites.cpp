@@ -16,9 +16,14 @@ SitesWorld::SitesWorld() {
 }
 
 SimBlip* findBlip(World& world, BlipId handle) {
-    for (SimBlip& blip : world.sites.blips) {
-        if (blip.handle == handle) {
-            return &blip;
+    if (handle == 0) { // never a blip: no walk through every blip made
+        return nullptr;
+    }
+    // Newest first: the blips asked about are mostly the latest made.
+    auto& blips = world.sites.blips;
+    for (auto blip = blips.rbegin(); blip != blips.rend(); ++blip) {
+        if (blip->handle == handle) {
+            return &*blip;
         }
     }
     return nullptr;

@@ -14,6 +14,7 @@ void startBankLoop(LoopState& state) {
     state.settings = readSettings();
     state.targetingPlayer = fetchTargetingPlayer();
     loadAccount();
+    removeLeftoverBankBlips();
 }
 
 namespace {

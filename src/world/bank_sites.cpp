@@ -8,6 +8,10 @@ const Hash bankDoors[bankDoorCount] = {0x9D80B409, 0xE7AC488F, 0x67532133, 0x7C9
 
 namespace {
 
+// The blips placed in this process, by counter. The game keeps a blip when the
+// script that placed it restarts; this record outlives the loop's own.
+BlipId placedBankBlips[counterCount] = {};
+
 constexpr std::int32_t doorUnlocked = 0;
 constexpr std::int32_t doorLocked = 1;
 // The doors lock only once this many closed away frames have passed.
@@ -31,8 +35,10 @@ void addModifier(BlipId blip, const char* modifierName) {
     callVoid(native::AddBlipModifier, blip, modifier);
 }
 
-void createBankBlip(BlipId& slot, const Vec3& anchor) {
+void createBankBlip(BlipId& slot, int counter) {
+    const Vec3& anchor = counterSpots[counter].anchor;
     slot = callInt(native::CreateBlipAtCoords, bankBlipKind, anchor.x, anchor.y, anchor.z);
+    placedBankBlips[counter] = slot;
     const Hash sprite = hashOf("blip_proc_bank");
     callVoid(native::SetBlipSprite, slot, sprite, 0);
     addModifier(slot, "BLIP_MODIFIER_RADAR_EDGE_NEVER");
@@ -78,9 +84,10 @@ void updateBankSites(BankSites& sites) {
 }
 
 void removeBankBlips(BankSites& sites) {
-    for (BlipId& slot : sites.bankBlips) {
-        if (blipExists(slot)) {
-            callVoid(native::RemoveBlip, &slot);
+    for (int i = 0; i < counterCount; ++i) {
+        if (blipExists(sites.bankBlips[i])) {
+            callVoid(native::RemoveBlip, &sites.bankBlips[i]);
+            placedBankBlips[i] = 0;
         }
     }
 }
@@ -88,7 +95,16 @@ void removeBankBlips(BankSites& sites) {
 void ensureBankBlips(BankSites& sites) {
     for (int i = 0; i < counterCount; ++i) {
         if (!blipExists(sites.bankBlips[i])) {
-            createBankBlip(sites.bankBlips[i], counterSpots[i].anchor);
+            createBankBlip(sites.bankBlips[i], i);
         }
+    }
+}
+
+void removeLeftoverBankBlips() {
+    for (BlipId& blip : placedBankBlips) {
+        if (blip != 0 && blipExists(blip)) {
+            callVoid(native::RemoveBlip, &blip);
+        }
+        blip = 0;
     }
 }

@@ -26,7 +26,7 @@ using ::testing::AnyOf;
 using ::testing::Eq;
 
 #ifdef _WIN32
-constexpr int defaultKills = 100;
+constexpr int defaultKills = 200;
 
 std::string churnProgram() {
     char path[MAX_PATH];
@@ -65,7 +65,7 @@ void runAndKill(int microseconds) {
     ASSERT_EQ(ready, 'r');
 }
 #else
-constexpr int defaultKills = 400;
+constexpr int defaultKills = 1000;
 
 void runAndKill(int microseconds) {
     int pipeEnds[2];
@@ -108,6 +108,7 @@ TEST_F(SaveKillTest, AKilledSaveAlwaysLeavesTheOldPairOrTheNew) {
     std::uniform_int_distribution<int> delay(0, 3000);
     const int kills = killCount();
     int leftovers = 0;
+    int firstPairs = 0;
     for (int round = 0; round < kills; ++round) {
         runAndKill(delay(random));
         ASSERT_FALSE(HasFatalFailure());
@@ -118,10 +119,15 @@ TEST_F(SaveKillTest, AKilledSaveAlwaysLeavesTheOldPairOrTheNew) {
         ASSERT_THAT(bankBalance, AnyOf(Eq(-2147483647 - 1), Eq(123456789)));
         ASSERT_EQ(creditAmount, bankBalance == 123456789 ? -42 : 2147483647);
         leftovers += fileExists("Banking.dat.tmp") ? 1 : 0;
+        firstPairs += bankBalance == 123456789 ? 0 : 1;
     }
     RecordProperty("kills", kills);
     RecordProperty("killsLeavingATemporaryFile", leftovers);
-    std::printf("%d kills, %d of them in the middle of a save\n", kills, leftovers);
+    RecordProperty("killsLeavingTheFirstPair", firstPairs);
+    // A leftover temporary file means the kill fell between creating it and the move.
+    std::printf("%d kills, %d of them in the middle of a save (temporary file left), "
+                "%d left the first pair\n",
+                kills, leftovers, firstPairs);
 }
 
 } // namespace

@@ -1,0 +1,210 @@
+// A random player plays a long session against the linked plug-in. Within a run
+// of the script, cash plus balance changes only by the death penalty the settings
+// ask for; a restart loads the pair last saved; the balance never goes negative;
+// and the game objects the plug-in holds stay bounded. TELLER_RANDOM_SEED replays
+// a run, TELLER_RANDOM_FRAMES sets its length (shared among the sessions).
+
+#include "account/account.h"
+#include "support/fixture.h"
+#include "support/random_player.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cinttypes>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+// Frames per session.
+#ifdef _WIN32
+constexpr long long defaultFrames = 62500;
+#else
+constexpr long long defaultFrames = 250000;
+#endif
+constexpr int restartEvery = 20000;
+// The frames are shared among independent sessions that ctest runs side by side;
+// session i plays with the seed plus i.
+constexpr int sessions = 4;
+constexpr int framesBetweenSaves = 61;
+
+struct DeathSettings {
+    const char* name;
+    const char* file; // Banks.ini, or null for none
+    bool lose;
+    std::int32_t divisor;
+};
+
+constexpr std::array<DeathSettings, 6> settingsCases{{
+    {"defaults", nullptr, true, 1},
+    {"divisor 2", "[MISC]\nPERCENT_OF_MONEY_LOST_ON_DEATH=2\n", true, 2},
+    {"divisor 4", "[MISC]\nLOSE_MONEY_ON_DEATH=1\nPERCENT_OF_MONEY_LOST_ON_DEATH=4\n", true, 4},
+    {"off", "[MISC]\nLOSE_MONEY_ON_DEATH=0\nPERCENT_OF_MONEY_LOST_ON_DEATH=2\n", false, 2},
+    {"divisor 0", "[MISC]\nPERCENT_OF_MONEY_LOST_ON_DEATH=0\n", true, 0},
+    {"negative divisor", "[MISC]\nPERCENT_OF_MONEY_LOST_ON_DEATH=-3\n", true, -3},
+}};
+
+// What a death costs, read from the settings rather than from the plug-in: a
+// divisor of 0 or below takes nothing.
+std::int64_t deathLoss(const DeathSettings& settings, std::int64_t cash) {
+    return settings.lose && settings.divisor > 0 ? cash / settings.divisor : 0;
+}
+
+struct Pair {
+    std::int32_t balance;
+    std::int32_t credit;
+};
+
+// What the test expects of the current run of the script.
+struct RunModel {
+    const DeathSettings* settings = &settingsCases[0];
+    long long frames = 0;     // frames of this run so far
+    bool deathSeen = false;   // the plug-in has dealt with the current death
+    Pair lastSaved{50000, 0}; // the file as the test wrote it
+    std::optional<std::size_t> promptCount;
+};
+
+class MoneyConservationTest : public GameTest, public ::testing::WithParamInterface<int> {
+protected:
+    void useSettings(const DeathSettings& settings) {
+        std::error_code ignored;
+        std::filesystem::remove(workDir / "Banks.ini", ignored);
+        if (settings.file != nullptr) {
+            writeFile("Banks.ini", settings.file);
+        }
+        run.settings = &settings;
+    }
+
+    // One frame; checks everything a frame may and may not do to the money. The
+    // first frame of a run starts from the pair it loads.
+    void playFrame(std::optional<Pair> loaded = std::nullopt) {
+        const std::int64_t cashBefore = sim::world().visit.cash;
+        const Pair before = loaded.value_or(Pair{bankBalance, creditAmount});
+        const std::int64_t totalBefore = cashBefore + before.balance;
+        const bool deathNow = sim::world().visit.dead && !run.deathSeen;
+        if (++run.frames % framesBetweenSaves == 0) {
+            run.lastSaved = before;
+        }
+        sim::runFrame();
+        run.deathSeen = sim::world().visit.dead;
+
+        const std::int64_t cash = sim::world().visit.cash;
+        ASSERT_GE(bankBalance, 0) << "from " << before.balance << " with cash " << cashBefore;
+        ASSERT_EQ(creditAmount, before.credit);
+        // The penalty comes last in the frame, after the transactions have
+        // conserved the total: the cash it saw is what the total leaves.
+        const std::int64_t cashAtDeath = totalBefore - bankBalance;
+        const std::int64_t expected =
+            deathNow ? cashAtDeath - deathLoss(*run.settings, cashAtDeath) : cashAtDeath;
+        moneyMoves += bankBalance != before.balance ? 1 : 0;
+        deathLosses += cash < cashAtDeath ? 1 : 0;
+        ASSERT_EQ(cash, expected) << "balance " << before.balance << " -> " << bankBalance
+                                  << ", cash " << cashBefore << " -> " << cash
+                                  << (deathNow ? ", a death" : "") << ", settings "
+                                  << run.settings->name;
+        checkHeldObjects();
+    }
+
+    void checkHeldObjects() {
+        sim::World& world = sim::world();
+        ASSERT_TRUE(world.faults.empty()) << world.faults.front();
+        ASSERT_LE(countLiveBlips(), 4u);
+        // The game allows one open list at a time, so only the newest can be open.
+        ASSERT_TRUE(world.visit.taskLists.empty() || !world.visit.taskLists.back().open)
+            << "a task list was left open";
+        if (run.frames > 1) {
+            ASSERT_LE(world.strings.size(), maxStringsPerFrame);
+        }
+        if (!run.promptCount) {
+            run.promptCount = world.visit.prompts.size();
+        }
+        ASSERT_EQ(world.visit.prompts.size(), *run.promptCount) << "prompts made while running";
+        // The game's records of door changes and speech are not needed here and
+        // would grow with every frame.
+        world.sites.doorSets.clear();
+        world.visit.spoken.clear();
+    }
+
+    // The live blips, without a walk through every blip ever made in each frame: a
+    // removed blip never comes back, so only those live last time and the new
+    // ones need looking at.
+    std::size_t countLiveBlips() {
+        const std::vector<sim::SimBlip>& blips = sim::world().sites.blips;
+        std::erase_if(liveBlipIndices, [&](std::size_t i) { return !blips[i].live; });
+        for (; blipsSeen < blips.size(); ++blipsSeen) {
+            if (blips[blipsSeen].live) {
+                liveBlipIndices.push_back(blipsSeen);
+            }
+        }
+        return liveBlipIndices.size();
+    }
+
+    void restart(const DeathSettings& settings) {
+        useSettings(settings);
+        sim::restartScript();
+        const Pair saved = run.lastSaved;
+        run = RunModel{};
+        run.settings = &settings;
+        run.lastSaved = saved;
+        // The new run's total is the cash kept plus the balance it loads.
+        playFrame(saved);
+        ASSERT_EQ(bankBalance, saved.balance) << "the balance loaded is not the one last saved";
+        ASSERT_EQ(creditAmount, saved.credit);
+    }
+
+    // Enough for the HUD's texts; start-up frames also name prompts and blips.
+    static constexpr std::size_t maxStringsPerFrame = 8;
+    RunModel run;
+    long long moneyMoves = 0;  // frames in which the balance changed
+    long long deathLosses = 0; // deaths that cost cash
+    std::vector<std::size_t> liveBlipIndices;
+    std::size_t blipsSeen = 0;
+};
+
+TEST_P(MoneyConservationTest, ARandomPlayerNeverMakesOrLosesMoneyButByDying) {
+    const std::uint64_t baseSeed = randomSeed();
+    const std::uint64_t seed = baseSeed + static_cast<std::uint64_t>(GetParam());
+    const long long frames =
+        countFromEnvironment("TELLER_RANDOM_FRAMES", defaultFrames * sessions) / sessions;
+    SCOPED_TRACE(testing::Message() << "replay with TELLER_RANDOM_SEED=" << baseSeed
+                                    << " (this session plays with seed " << seed << ")");
+    std::printf("random player: seed %" PRIu64 " (TELLER_RANDOM_SEED=%" PRIu64 "), %lld frames\n",
+                seed, baseSeed, frames);
+    sim::world().traceEnabled = false;
+    writeFile("Banking.dat", "50000 0");
+    RandomPlayer player = makeRandomPlayer(seed);
+    std::uniform_int_distribution<std::size_t> anySettings(0, settingsCases.size() - 1);
+    useSettings(settingsCases[anySettings(player.random)]);
+    attachLinked();
+    bankBalance = 1;
+    creditAmount = 1;
+    playFrame(Pair{50000, 0});
+    ASSERT_EQ(bankBalance, 50000);
+    ASSERT_EQ(creditAmount, 0);
+
+    long long restarts = 0;
+    long long deaths = 0;
+    long long completions = 0;
+    std::int64_t largestBalance = 0;
+    for (long long frame = 1; frame < frames; ++frame) {
+        const PlayerAction action = takeRandomAction(player, restartEvery);
+        if (action == PlayerAction::Restart) {
+            ++restarts;
+            restart(settingsCases[anySettings(player.random)]);
+        } else {
+            deaths += action == PlayerAction::Die ? 1 : 0;
+            completions += action == PlayerAction::Complete ? 1 : 0;
+            playFrame();
+        }
+        ASSERT_FALSE(HasFatalFailure()) << "at frame " << frame;
+        largestBalance = std::max<std::int64_t>(largestBalance, bankBalance);
+    }
+    std::printf("random player: %lld restarts, %lld deaths (%lld cost cash), %lld completions, "
+                "%lld balance changes, largest balance %" PRId64 " cents\n",
+                restarts, deaths, deathLosses, completions, moneyMoves, largestBalance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, MoneyConservationTest, ::testing::Range(0, sessions));
+
+} // namespace

@@ -1,0 +1,151 @@
+// teller-soak: a long session with the plug-in module loaded as the game loads
+// it. A random player plays FRAMES frames; the module is unloaded and loaded
+// again RELOADS times along the way. Resident memory and the game objects the
+// plug-in holds are printed at checkpoints, so that a leak shows as a rising
+// column. It measures; it asserts nothing.
+//
+// Usage: teller-soak [FRAMES [RELOADS [SEED]]]
+
+#include "sim/sim.h"
+#include "support/random_player.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#ifdef _WIN32
+#include <windows.h>
+// windows.h first: psapi.h needs its types.
+#include <psapi.h>
+#else
+#include <fstream>
+#include <unistd.h>
+#endif
+
+namespace {
+
+constexpr int checkpoints = 10;
+constexpr int restartEvery = 5000;
+
+// Resident memory of this process in KiB, and its private bytes where the
+// system counts them apart (0 elsewhere).
+struct Memory {
+    std::uint64_t residentKib = 0;
+    std::uint64_t privateKib = 0;
+};
+
+Memory processMemory() {
+    Memory memory;
+#ifdef _WIN32
+    PROCESS_MEMORY_COUNTERS counters{};
+    if (GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters)) {
+        memory.residentKib = counters.WorkingSetSize / 1024;
+        memory.privateKib = counters.PagefileUsage / 1024; // the private bytes
+    }
+#else
+    std::ifstream statm("/proc/self/statm");
+    std::uint64_t sizePages = 0;
+    std::uint64_t residentPages = 0;
+    statm >> sizePages >> residentPages;
+    memory.residentKib = residentPages * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE)) / 1024;
+#endif
+    return memory;
+}
+
+std::size_t openTaskLists(const sim::World& world) {
+    std::size_t open = 0;
+    for (const sim::TaskListRecord& list : world.visit.taskLists) {
+        open += list.open ? 1 : 0;
+    }
+    return open;
+}
+
+void printHeader() {
+    std::printf("%10s %8s %12s %12s %6s %8s %9s %9s %8s %8s\n", "frame", "reloads", "resident KiB",
+                "private KiB", "blips", "prompts", "open task", "strings", "sim blip", "sim task");
+    std::printf("%10s %8s %12s %12s %6s %8s %9s %9s %8s %8s\n", "", "", "", "", "live", "made",
+                "lists", "max/frame", "records", "records");
+}
+
+void printCheckpoint(long long frame, long long reloads, std::size_t maxStrings) {
+    const sim::World& world = sim::world();
+    const Memory memory = processMemory();
+    std::printf("%10lld %8lld %12" PRIu64 " %12" PRIu64 " %6zu %8zu %9zu %9zu %8zu %8zu\n", frame,
+                reloads, memory.residentKib, memory.privateKib, sim::liveBlips(world).size(),
+                world.visit.prompts.size(), openTaskLists(world), maxStrings,
+                world.sites.blips.size(), world.visit.taskLists.size());
+    std::fflush(stdout);
+}
+
+// The game's own records of door changes and speech grow with every frame and
+// are no part of what the plug-in holds.
+void trimGameRecords() {
+    sim::world().sites.doorSets.clear();
+    sim::world().visit.spoken.clear();
+}
+
+bool loadModule() {
+    if (!sim::loadPlugin(TELLER_PLUGIN_PATH)) {
+        std::fprintf(stderr, "teller-soak: cannot load %s\n", TELLER_PLUGIN_PATH);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const long long frames = argc > 1 ? std::atoll(argv[1]) : 1000000;
+    const long long reloads = argc > 2 ? std::atoll(argv[2]) : 100;
+    const std::uint64_t seed = argc > 3 ? std::strtoull(argv[3], nullptr, 0) : randomSeed();
+    const std::filesystem::path workDir = std::filesystem::temp_directory_path() /
+                                          ("teller-soak-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(workDir);
+    const std::filesystem::path previousDir = std::filesystem::current_path();
+    std::filesystem::current_path(workDir);
+
+    std::printf("teller-soak: %lld frames, %lld hot reloads, seed %" PRIu64 "\n", frames, reloads,
+                seed);
+    sim::resetWorld();
+    sim::world().traceEnabled = false;
+    RandomPlayer player = makeRandomPlayer(seed);
+    if (!loadModule()) {
+        return 1;
+    }
+    printHeader();
+    const long long reloadEvery = reloads > 0 ? frames / (reloads + 1) : frames + 1;
+    const long long checkpointEvery = frames / checkpoints > 0 ? frames / checkpoints : 1;
+    long long reloadsDone = 0;
+    std::size_t maxStrings = 0;
+    for (long long frame = 1; frame <= frames; ++frame) {
+        if (takeRandomAction(player, restartEvery) == PlayerAction::Restart) {
+            sim::restartScript();
+        }
+        sim::runFrame();
+        maxStrings = std::max(maxStrings, sim::world().strings.size());
+        trimGameRecords();
+        if (frame % reloadEvery == 0 && reloadsDone < reloads) {
+            sim::unloadPlugin();
+            if (!loadModule()) {
+                return 1;
+            }
+            ++reloadsDone;
+        }
+        if (frame % checkpointEvery == 0 || frame == 1) {
+            printCheckpoint(frame, reloadsDone, maxStrings);
+            maxStrings = 0;
+        }
+    }
+    const std::size_t faults = sim::world().faults.size();
+    for (const std::string& fault : sim::world().faults) {
+        std::fprintf(stderr, "teller-soak: the game was misused: %s\n", fault.c_str());
+    }
+    sim::unloadPlugin();
+    sim::resetWorld();
+    std::filesystem::current_path(previousDir);
+    std::error_code ignored;
+    std::filesystem::remove_all(workDir, ignored);
+    return faults == 0 ? 0 : 1;
+}
