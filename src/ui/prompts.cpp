@@ -59,8 +59,17 @@ void registerPrompt(const PromptRow& row) {
     callVoid(native::PromptRegisterEnd, prompt);
 }
 
+// A script restarted in the same process registers its prompts anew, and the
+// game keeps the earlier run's: those are switched off first, not left offered.
+void withdrawEarlierPrompt(PromptId prompt) {
+    if (prompt != 0) {
+        setPromptSwitches(prompt, false);
+    }
+}
+
 void registerRows(int first, int end) {
     for (int i = first; i < end; ++i) {
+        withdrawEarlierPrompt(*promptTable[i].handle);
         registerPrompt(promptTable[i]);
     }
 }

@@ -51,4 +51,18 @@ INSTANTIATE_TEST_SUITE_P(Restarts, RestartTest,
                                            RestartCase{"AfterABlipVanished", 12, false, true}),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// The earlier run's prompts stay in the game; none of them may stay offered.
+TEST_F(GameTest, ARestartInAnOpenMenuLeavesNoPromptOffered) {
+    loadModule();
+    visitCounter(0);
+    openDepositMenu();
+    ASSERT_TRUE(sim::offered("Back"));
+    sim::restartScript();
+    sim::runFrames(2);
+    EXPECT_THAT(sim::offeredTexts(), ::testing::IsEmpty());
+    targetClerk(0);
+    sim::runFrame();
+    EXPECT_THAT(sim::offeredTexts(), ::testing::ElementsAre("Banking"));
+}
+
 } // namespace
