@@ -2,12 +2,24 @@
 
 #include <gmock/gmock.h>
 
-#include <atomic>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 namespace {
-std::atomic<int> dirCounter{0};
+
+// A folder no other test, and no other test run on the same machine, is using.
+std::filesystem::path freshDirectory(const std::string& name) {
+    std::random_device random;
+    for (;;) {
+        const auto path = std::filesystem::temp_directory_path() /
+                          ("teller-test-" + name + "-" + std::to_string(random()));
+        if (std::filesystem::create_directory(path)) {
+            return path;
+        }
+    }
+}
+
 } // namespace
 
 void GameTest::SetUp() {
@@ -19,10 +31,7 @@ void GameTest::SetUp() {
             c = '-';
         }
     }
-    workDir = std::filesystem::temp_directory_path() /
-              ("teller-test-" + name + "-" + std::to_string(dirCounter++));
-    std::filesystem::remove_all(workDir);
-    std::filesystem::create_directories(workDir);
+    workDir = freshDirectory(name);
     std::filesystem::current_path(workDir);
     sim::resetWorld();
 }
