@@ -32,5 +32,10 @@ private:
     std::filesystem::path previousDir;
 };
 
+// For programs that link the plug-in's sources. The linked plug-in lives as long
+// as the test program, but each test plays a new game process, in which no
+// prompt of an earlier test's game exists: its prompt handles are cleared.
+void forgetEarlierGames();
+
 // Runs a function on the script's own context, where native calls are allowed.
 void runOnScriptContext(const std::function<void()>& body);

@@ -12,7 +12,13 @@ using ::testing::Field;
 
 namespace {
 
-class EntryTest : public GameTest {};
+class EntryTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        forgetEarlierGames();
+    }
+};
 
 std::vector<std::string> eventNames() {
     std::vector<std::string> names;
