@@ -13,6 +13,6 @@ fi
 rm -f "$log"
 scripts/build.sh windows >/dev/null
 out="build/bench/frame_bench.json"
-build/bench/bin/teller_bench --benchmark_format=json --benchmark_out="$out" \
-    --benchmark_out_format=json "$@" >/dev/null
+build/bench/bin/teller_bench --benchmark_repetitions=5 --benchmark_format=json \
+    --benchmark_out="$out" --benchmark_out_format=json "$@" >/dev/null
 python3 scripts/bench_table.py "$out" build/windows/bin/Teller.asi

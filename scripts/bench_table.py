@@ -31,7 +31,20 @@ def main():
     results, dll = sys.argv[1], sys.argv[2]
     with open(results, encoding="utf-8") as file:
         data = json.load(file)
-    rows = {b["name"]: b for b in data["benchmarks"]}
+    # The best of the repetitions, for the frames and their bare calls alike: the
+    # least disturbed measurement of each.
+    rows = {}
+    for bench in data["benchmarks"]:
+        if bench.get("run_type", "iteration") != "iteration":
+            continue
+        name = bench.get("run_name", bench["name"])
+        best = rows.get(name)
+        if best is None:
+            rows[name] = dict(bench)
+            continue
+        for key in ("real_time", "bare_calls_ns"):
+            if key in bench:
+                best[key] = min(best[key], bench[key])
     round_trip = rows["BM_BareNativeRoundTrip"]["real_time"]
     print(f"Measured {data['context']['date'][:10]} on {describe_machine(data['context'])}.")
     print()
