@@ -136,7 +136,9 @@ std::string offeredList() {
     for (const std::string& text : sim::offeredTexts()) {
         list += (list.empty() ? "\"" : ", \"") + text + "\"";
     }
-    return list.empty() ? "nothing offered" : "offered: " + list;
+    return list.empty() ? "nothing offered (the game offers prompts in the frames it plays: "
+                          "\"frames 1\" after targeting or moving)"
+                        : "offered: " + list;
 }
 
 void writeGameFile(const std::string& name, const std::string& bytes) {

@@ -139,12 +139,12 @@ bool money(LineParser& p, std::int64_t& cents) {
     return true;
 }
 
-bool text(LineParser& p, std::string& value, const char* what) {
+bool text(LineParser& p, std::string& value, const char* what,
+          const char* example = "for example \"Deposits\"") {
     const Token* token = p.peek();
     if (token == nullptr || !token->quoted) {
         return p.fail(token ? token->column : p.columnHere(),
-                      std::string("expected ") + what + " in double quotes",
-                      "for example \"Deposits\"");
+                      std::string("expected ") + what + " in double quotes", example);
     }
     value = token->text;
     ++p.next;
@@ -267,7 +267,10 @@ bool expectation(LineParser& p, Action& a) {
             return true;
         }
         a.texts.emplace_back();
-        return text(p, a.texts.back(), kind == "hud" ? "the HUD text" : "the file's bytes");
+        return kind == "hud"
+                   ? text(p, a.texts.back(), "the HUD text", "for example: expect hud \"$50\"")
+                   : text(p, a.texts.back(), "the file's bytes",
+                          "for example: expect file \"5000 0\"");
     }
     if (kind == "cash" || kind == "balance") {
         a.check = kind == "cash" ? Check::Cash : Check::Balance;
@@ -296,7 +299,8 @@ bool expectation(LineParser& p, Action& a) {
     if (kind == "said") {
         a.check = Check::Said;
         a.texts.emplace_back();
-        return text(p, a.texts.back(), "the spoken line") &&
+        return text(p, a.texts.back(), "the spoken line",
+                    "for example: expect said \"PLAYER_SHOP_THANKS_NEUTRAL\" 1") &&
                integer(p, a.number, "how often it was said");
     }
     if (kind == "task") {
@@ -365,7 +369,8 @@ bool verbArguments(LineParser& p, Action& a, const std::string& verb) {
     if (verb == "write") {
         a.verb = Verb::Write;
         a.texts.emplace_back();
-        return fileName(p, a.file) && text(p, a.texts.back(), "the file's contents");
+        return fileName(p, a.file) && text(p, a.texts.back(), "the file's contents",
+                                           "for example: write Banking.dat \"5000 0\"");
     }
     if (verb == "remove") {
         a.verb = Verb::Remove;
