@@ -87,7 +87,7 @@ void openList(World& world, Call& call) {
         fault(world, "a task list was opened while another is open");
     }
     TaskListRecord list;
-    list.handle = 0x6000 + static_cast<std::int32_t>(world.visit.taskLists.size());
+    list.handle = world.visit.nextTaskList++;
     *argPointer<std::int32_t>(call, 0) = list.handle;
     world.visit.taskLists.push_back(list);
 }

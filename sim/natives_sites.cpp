@@ -3,6 +3,7 @@
 #include "sim/dispatch.h"
 #include "sim/game_strings.h"
 
+#include <algorithm>
 #include <string>
 
 namespace sim {
@@ -45,6 +46,24 @@ void vanishBlip(World& world, BlipId handle) {
     }
 }
 
+bool blipWasMade(const World& world, BlipId handle) {
+    return handle >= SitesWorld::firstBlip && handle < world.sites.nextBlip;
+}
+
+void forgetFinishedRecords(World& world) {
+    std::erase_if(world.sites.blips, [](const SimBlip& blip) { return !blip.live; });
+    // The newest list may still be handed to the player; the older ones are done.
+    auto& lists = world.visit.taskLists;
+    if (lists.size() > 1) {
+        const auto newest = lists.end() - 1;
+        lists.erase(std::remove_if(lists.begin(), newest,
+                                   [](const TaskListRecord& list) { return !list.open; }),
+                    newest);
+    }
+    world.sites.doorSets.clear();
+    world.visit.spoken.clear();
+}
+
 namespace {
 
 // The blip a call names. Like the game, a removed blip (or 0) is quietly
@@ -52,7 +71,7 @@ namespace {
 SimBlip* liveBlipOf(World& world, const Call& call, const char* name) {
     const BlipId handle = argInt(call, 0);
     SimBlip* blip = findBlip(world, handle);
-    if (blip == nullptr && handle != 0) {
+    if (blip == nullptr && handle != 0 && !blipWasMade(world, handle)) {
         fault(world,
               std::string(name) + " on a blip the game never made: " + std::to_string(handle));
     }

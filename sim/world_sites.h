@@ -38,7 +38,8 @@ struct SitesWorld {
     std::map<Hash, std::int32_t> doors;
     std::vector<DoorSet> doorSets;
     std::vector<SimBlip> blips;
-    BlipId nextBlip = 0x3001;
+    static constexpr BlipId firstBlip = 0x3001;
+    BlipId nextBlip = firstBlip;
 
     SitesWorld();
 };
@@ -49,5 +50,10 @@ SimBlip* findBlip(World& world, BlipId handle);
 std::vector<const SimBlip*> liveBlips(const World& world);
 // The game removes a blip on its own, as it may at any time.
 void vanishBlip(World& world, BlipId handle);
+// Whether the game ever gave out this handle, live or removed.
+bool blipWasMade(const World& world, BlipId handle);
+// Long runs drop the records of removed blips and of finished task lists; what
+// the game answers about them does not change.
+void forgetFinishedRecords(World& world);
 
 } // namespace sim

@@ -95,6 +95,7 @@ struct VisitWorld {
 
     PlayerTask playerTask;
     std::vector<TaskListRecord> taskLists;
+    std::int32_t nextTaskList = 0x6000;
     float walkStepPerFrame = 0.05f; // walking pace, metres per frame
 
     std::int32_t speechBusy = 0; // what the can-speak query answers; 0 allows speech

@@ -7,6 +7,7 @@
 // Usage: teller-soak [FRAMES [RELOADS [SEED]]]
 
 #include "sim/sim.h"
+#include "sim/world_sites.h"
 #include "support/random_player.h"
 
 #include <cinttypes>
@@ -79,11 +80,11 @@ void printCheckpoint(long long frame, long long reloads, std::size_t maxStrings)
     std::fflush(stdout);
 }
 
-// The game's own records of door changes and speech grow with every frame and
-// are no part of what the plug-in holds.
+// The simulated game's own history (removed blips, finished task lists, door
+// changes, speech) grows with every frame and is no part of what the plug-in
+// holds: it is dropped, so that the memory column shows the plug-in's share.
 void trimGameRecords() {
-    sim::world().sites.doorSets.clear();
-    sim::world().visit.spoken.clear();
+    sim::forgetFinishedRecords(sim::world());
 }
 
 bool loadModule() {
