@@ -4,14 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-# Quiet when all goes well; the whole output when something fails.
-log="$(mktemp)"
-if ! { cmake --preset bench && cmake --build --preset bench; } >"$log" 2>&1; then
-    cat "$log"
-    exit 1
-fi
-rm -f "$log"
-scripts/build.sh windows >/dev/null
+scripts/quiet-build.sh bench
+scripts/quiet-build.sh windows
 out="build/bench/frame_bench.json"
 build/bench/bin/teller_bench --benchmark_repetitions=5 --benchmark_format=json \
     --benchmark_out="$out" --benchmark_out_format=json "$@" >/dev/null

@@ -6,13 +6,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-30}"
 shift || true
 scripts/setup.sh
-# Quiet when all goes well; the whole output when something fails.
-log="$(mktemp)"
-if ! { cmake --preset fuzz && cmake --build --preset fuzz; } >"$log" 2>&1; then
-    cat "$log"
-    exit 1
-fi
-rm -f "$log"
+scripts/quiet-build.sh fuzz
 work="build/fuzz/run"
 mkdir -p "$work/corpus" "$work/findings"
 cp -n tests/fuzz/corpus/* "$work/corpus/"

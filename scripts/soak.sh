@@ -8,11 +8,11 @@ cd "$(dirname "$0")/.."
 frames="${1:-1000000}"
 reloads="${2:-100}"
 seed="${3:-1}"
-cmake --preset bench >/dev/null
-cmake --build --preset bench --target teller-soak >/dev/null
+scripts/setup.sh
+scripts/quiet-build.sh bench teller-soak
 echo "== native, optimised, no sanitizers ($(uname -srm))"
 build/bench/bin/teller-soak "$frames" "$reloads" "$seed"
-scripts/build.sh windows >/dev/null
+scripts/quiet-build.sh windows
 echo "== windows: Teller.asi under $(cmake/wine-run.sh "$PWD/build/windows/wineprefix" --version 2>/dev/null || echo wine)"
 cmake/wine-run.sh "$PWD/build/windows/wineprefix" build/windows/bin/teller-soak.exe \
     "$frames" "$reloads" "$seed"
