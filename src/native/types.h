@@ -1,6 +1,7 @@
 #pragma once
 // Plain game types shared by every subsystem.
 
+#include <bit>
 #include <cstdint>
 
 using Hash = std::uint32_t;
@@ -20,3 +21,11 @@ struct Vec3 {
     alignas(8) float z = 0.0f;
 };
 static_assert(sizeof(Vec3) == 24, "Vec3 must match the game's three result slots");
+
+// Positions and sizes are given as exact 32-bit float bit patterns.
+constexpr float floatFromBits(std::uint32_t pattern) {
+    return std::bit_cast<float>(pattern);
+}
+constexpr Vec3 pointFromBits(std::uint32_t x, std::uint32_t y, std::uint32_t z) {
+    return Vec3{floatFromBits(x), floatFromBits(y), floatFromBits(z)};
+}

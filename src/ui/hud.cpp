@@ -4,7 +4,6 @@
 #include "native/invoke.h"
 #include "native/natives.h"
 
-#include <bit>
 #include <charconv>
 #include <cstring>
 
@@ -18,10 +17,6 @@ constexpr std::size_t maxTextLength = 200;
 
 // One markup copy per HUD line; it lives until that line is drawn again.
 char markupCopies[hudLineCount][prefixLength + maxTextLength + suffixLength + 1];
-
-constexpr float bits(std::uint32_t pattern) {
-    return std::bit_cast<float>(pattern);
-}
 
 constexpr const char* textureDictionary = "hud_textures";
 constexpr const char* balanceIcon = "camp_tent";
@@ -56,15 +51,16 @@ void composeBalanceText(BalanceText& balanceText) {
 }
 
 void drawBalanceReadout(const BalanceText& balanceText) {
-    const float scale = bits(0x3F19999A);
-    drawHudText(HudLine::BalanceShadow, balanceText.chars, bits(0x3F6F6944), bits(0x3D89374C),
-                HudColour{0, 0, 0, 255}, true, scale, scale);
-    drawHudText(HudLine::Balance, balanceText.chars, bits(0x3F6F5C2A), bits(0x3D851EB8),
-                HudColour{240, 255, 255, 255}, true, scale, scale);
+    const float scale = floatFromBits(0x3F19999A);
+    drawHudText(HudLine::BalanceShadow, balanceText.chars, floatFromBits(0x3F6F6944),
+                floatFromBits(0x3D89374C), HudColour{0, 0, 0, 255}, true, scale, scale);
+    drawHudText(HudLine::Balance, balanceText.chars, floatFromBits(0x3F6F5C2A),
+                floatFromBits(0x3D851EB8), HudColour{240, 255, 255, 255}, true, scale, scale);
     if (callInt(native::TextureDictLoaded, textureDictionary) == 0) {
         callVoid(native::RequestTextureDict, textureDictionary, 0);
     }
-    callVoid(native::DrawSprite, textureDictionary, balanceIcon, bits(0x3F781062), bits(0x3DA6E978),
-             bits(0x3C9374BC), bits(0x3D072B02), 0.0f, 255, 255, 255, 255, 1);
+    callVoid(native::DrawSprite, textureDictionary, balanceIcon, floatFromBits(0x3F781062),
+             floatFromBits(0x3DA6E978), floatFromBits(0x3C9374BC), floatFromBits(0x3D072B02), 0.0f,
+             255, 255, 255, 255, 1);
     callVoid(native::ReleaseTextureDict, textureDictionary);
 }

@@ -2,18 +2,7 @@
 
 #include "native/natives.h"
 
-#include <bit>
-
 namespace {
-
-// Counter positions are given as exact float bit patterns.
-constexpr float bits(std::uint32_t pattern) {
-    return std::bit_cast<float>(pattern);
-}
-
-constexpr Vec3 point(std::uint32_t x, std::uint32_t y, std::uint32_t z) {
-    return Vec3{bits(x), bits(y), bits(z)};
-}
 
 bool withinReach(const CounterSpot& counter, const Vec3& playerPos) {
     return distanceBetween(playerPos, counter.anchor) <= counter.reach;
@@ -23,17 +12,17 @@ bool withinReach(const CounterSpot& counter, const Vec3& playerPos) {
 
 const CounterSpot counterSpots[counterCount] = {
     // A: -307.64932, 776.6514, 118.762; reach 4.3
-    {point(0xC399D31D, 0x444229B1, 0x42ED8625), bits(0x4089999A),
-     point(0xC39A4CAC, 0x4441FCFE, 0x42ED676D), 198},
+    {pointFromBits(0xC399D31D, 0x444229B1, 0x42ED8625), floatFromBits(0x4089999A),
+     pointFromBits(0xC39A4CAC, 0x4441FCFE, 0x42ED676D), 198},
     // B: -812.822, -1277.791, 43.638; reach 4.0
-    {point(0xC44B349C, 0xC49FB950, 0x422E8D50), bits(0x40800000),
-     point(0xC44B4CCD, 0xC49FAFAE, 0x422E8D50), 1},
+    {pointFromBits(0xC44B349C, 0xC49FB950, 0x422E8D50), floatFromBits(0x40800000),
+     pointFromBits(0xC44B4CCD, 0xC49FAFAE, 0x422E8D50), 1},
     // C: 1293.144, -1302.514, 77.041; reach 6.0
-    {point(0x44A1A49C, 0xC4A2D073, 0x429A14FE), bits(0x40C00000),
-     point(0x44A1C5D3, 0xC4A2E333, 0x429A1581), 143},
+    {pointFromBits(0x44A1A49C, 0xC4A2D073, 0x429A14FE), floatFromBits(0x40C00000),
+     pointFromBits(0x44A1C5D3, 0xC4A2E333, 0x429A1581), 143},
     // D: 2643.956, -1292.622, 52.25; reach 6.5
-    {point(0x45253F4C, 0xC4A193E7, 0x42510000), bits(0x40D00000),
-     point(0x452542BC, 0xC4A192A8, 0x4250FEFA), 199},
+    {pointFromBits(0x45253F4C, 0xC4A193E7, 0x42510000), floatFromBits(0x40D00000),
+     pointFromBits(0x452542BC, 0xC4A192A8, 0x4250FEFA), 199},
 };
 
 CounterSelection initialSelection() {

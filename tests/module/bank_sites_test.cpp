@@ -4,8 +4,6 @@
 
 #include <gmock/gmock.h>
 
-#include <bit>
-
 using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -13,16 +11,12 @@ using ::testing::IsEmpty;
 
 namespace {
 
-Vec3 point(std::uint32_t x, std::uint32_t y, std::uint32_t z) {
-    return Vec3{std::bit_cast<float>(x), std::bit_cast<float>(y), std::bit_cast<float>(z)};
-}
-
 // The counters' anchors, A to D.
 const Vec3 anchors[4] = {
-    point(0xC399D31D, 0x444229B1, 0x42ED8625),
-    point(0xC44B349C, 0xC49FB950, 0x422E8D50),
-    point(0x44A1A49C, 0xC4A2D073, 0x429A14FE),
-    point(0x45253F4C, 0xC4A193E7, 0x42510000),
+    pointFromBits(0xC399D31D, 0x444229B1, 0x42ED8625),
+    pointFromBits(0xC44B349C, 0xC49FB950, 0x422E8D50),
+    pointFromBits(0x44A1A49C, 0xC4A2D073, 0x429A14FE),
+    pointFromBits(0x45253F4C, 0xC4A193E7, 0x42510000),
 };
 const Vec3 awayFromEveryCounter{0.0f, 0.0f, 0.0f};
 
