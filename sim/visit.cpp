@@ -11,34 +11,36 @@ namespace {
 
 void moveAlongWalk(World& world) {
     PlayerTask& task = world.visit.playerTask;
-    if (task.activity != Activity::Walking) {
-        return;
-    }
-    Vec3& position = world.player.position;
-    const float left = gameDistance(position, task.point);
-    const float step = world.visit.walkStepPerFrame;
-    if (left <= step) {
-        position = task.point;
+    if (task.activity == Activity::Walking &&
+        stepToward(world.player.position, task.point, world.visit.walkStepPerFrame)) {
         task.activity = Activity::None; // the walk ends at its point
-        return;
     }
-    const float share = step / left;
-    position.x += (task.point.x - position.x) * share;
-    position.y += (task.point.y - position.y) * share;
-    position.z += (task.point.z - position.z) * share;
 }
 
 } // namespace
 
+bool stepToward(Vec3& position, const Vec3& goal, float pace) {
+    const float left = gameDistance(position, goal);
+    if (left <= pace) {
+        position = goal;
+        return true;
+    }
+    const float share = pace / left;
+    position.x += (goal.x - position.x) * share;
+    position.y += (goal.y - position.y) * share;
+    position.z += (goal.z - position.z) * share;
+    return false;
+}
+
 const std::array<BankCounter, 4>& bankCounters() {
     static const std::array<BankCounter, 4> counters = {{
-        {pointFromBits(0xC399D31D, 0x444229B1, 0x42ED8625),
+        {pointFromBits(0xC399D31D, 0x444229B1, 0x42ED8625), floatFromBits(0x4089999A),
          pointFromBits(0xC39A4CAC, 0x4441FCFE, 0x42ED676D), 198, 0x3001, 0x7101},
-        {pointFromBits(0xC44B349C, 0xC49FB950, 0x422E8D50),
+        {pointFromBits(0xC44B349C, 0xC49FB950, 0x422E8D50), floatFromBits(0x40800000),
          pointFromBits(0xC44B4CCD, 0xC49FAFAE, 0x422E8D50), 1, 0x3002, 0x7102},
-        {pointFromBits(0x44A1A49C, 0xC4A2D073, 0x429A14FE),
+        {pointFromBits(0x44A1A49C, 0xC4A2D073, 0x429A14FE), floatFromBits(0x40C00000),
          pointFromBits(0x44A1C5D3, 0xC4A2E333, 0x429A1581), 143, 0x3003, 0x7103},
-        {pointFromBits(0x45253F4C, 0xC4A193E7, 0x42510000),
+        {pointFromBits(0x45253F4C, 0xC4A193E7, 0x42510000), floatFromBits(0x40D00000),
          pointFromBits(0x452542BC, 0xC4A192A8, 0x4250FEFA), 199, 0x3004, 0x7104},
     }};
     return counters;

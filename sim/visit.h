@@ -13,6 +13,7 @@ namespace sim {
 // A counter as the game world has it: the clerk stands at the anchor.
 struct BankCounter {
     Vec3 anchor;
+    float reach; // how near the anchor counts as at the counter
     Vec3 standSpot;
     std::int32_t heading;
     Entity clerk;
@@ -38,6 +39,9 @@ const SimPrompt* promptWithText(const std::string& text);
 // Reports a completion in the next frame whether or not the prompt was offered:
 // for prompts that no menu offers yet.
 bool forceCompletion(const std::string& text);
+
+// Moves the position one walking step toward the goal; true once it stands there.
+bool stepToward(Vec3& position, const Vec3& goal, float pace);
 
 Entity addPed(Hash model, const Vec3& position, bool isPed = true);
 void targetEntity(Entity entity);

@@ -34,14 +34,12 @@ std::string shownHud() {
 
 std::string placeOf(const Vec3& position) {
     const auto& counters = sim::bankCounters();
-    // The reaches of counters A to D, as the plug-in measures them.
-    const float reaches[] = {4.3f, 4.0f, 6.0f, 6.5f};
     for (std::size_t i = 0; i < counters.size(); ++i) {
         const std::string name(1, static_cast<char>('A' + i));
         if (sim::gameDistance(position, counters[i].standSpot) <= 0.7f) {
             return "at counter " + name + "'s stand spot";
         }
-        if (sim::gameDistance(position, counters[i].anchor) <= reaches[i]) {
+        if (sim::gameDistance(position, counters[i].anchor) <= counters[i].reach) {
             return "within reach of counter " + name;
         }
     }

@@ -92,18 +92,8 @@ Vec3 positionOf(const scenario::Place& place) {
 
 // The player walks there at walking pace, one step a frame.
 void walkTo(Run& run, const Vec3& goal) {
-    Vec3& position = sim::world().player.position;
-    for (;;) {
-        const float left = sim::gameDistance(position, goal);
-        const float pace = sim::world().visit.walkStepPerFrame;
-        if (left <= pace) {
-            position = goal;
-            return;
-        }
-        const float share = pace / left;
-        position.x += (goal.x - position.x) * share;
-        position.y += (goal.y - position.y) * share;
-        position.z += (goal.z - position.z) * share;
+    while (
+        !sim::stepToward(sim::world().player.position, goal, sim::world().visit.walkStepPerFrame)) {
         if (!playFrame(run)) {
             return;
         }
