@@ -4,10 +4,10 @@
 
 #include "account/account.h"
 #include "support/fixture.h"
+#include "support/random_player.h"
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <random>
 
 #ifdef _WIN32
@@ -93,11 +93,6 @@ void runAndKill(int microseconds) {
 }
 #endif
 
-int killCount() {
-    const char* text = std::getenv("TELLER_SAVE_KILLS");
-    return text != nullptr ? std::atoi(text) : defaultKills;
-}
-
 class SaveKillTest : public GameTest {};
 
 TEST_F(SaveKillTest, AKilledSaveAlwaysLeavesTheOldPairOrTheNew) {
@@ -106,7 +101,7 @@ TEST_F(SaveKillTest, AKilledSaveAlwaysLeavesTheOldPairOrTheNew) {
     writeFile("Banking.dat", second);
     std::mt19937 random(7);
     std::uniform_int_distribution<int> delay(0, 3000);
-    const int kills = killCount();
+    const int kills = static_cast<int>(countFromEnvironment("TELLER_SAVE_KILLS", defaultKills));
     int leftovers = 0;
     int firstPairs = 0;
     for (int round = 0; round < kills; ++round) {
