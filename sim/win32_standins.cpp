@@ -5,7 +5,7 @@
 // optional sign and 0x/0o/0b prefix up to the first other character, wrapping
 // silently; no file, section, key or text gives the default.
 
-#include "host/win32.h"
+#include "native/win32.h"
 
 #include <cctype>
 #include <chrono>

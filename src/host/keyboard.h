@@ -2,7 +2,7 @@
 // The keyboard handler and the table it keeps. Nothing in the plug-in reads the
 // table; it is kept so that later features can see recent key presses.
 
-#include "host/win32.h"
+#include "native/win32.h"
 
 #include <cstdint>
 

@@ -10,6 +10,9 @@
 
 #include <cstdint>
 
+// A save every this many frames, whether or not anything changed.
+constexpr std::int32_t autosaveInterval = 61;
+
 // Everything that lasts from frame to frame and belongs to one run of the script.
 struct LoopState {
     Ped playerPed = 0;
@@ -19,8 +22,7 @@ struct LoopState {
     Vec3 playerPos;
     CounterSelection selection = initialSelection();
     BankSites sites;
-    CounterState counterState = CounterState::Idle;
-    bool thanksPending = false;
+    CounterMenu menu;
     BalanceText balanceText;
     bool deathHandled = false;
 };

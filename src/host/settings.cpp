@@ -1,6 +1,6 @@
 #include "host/settings.h"
 
-#include "host/win32.h"
+#include "native/win32.h"
 
 namespace {
 constexpr const char* settingsPath = ".\\Banks.ini";

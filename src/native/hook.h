@@ -3,7 +3,7 @@
 // under MSVC-decorated C++ names; the import library made from hook.def binds
 // the plain names below to those exports, so the declarations are C linkage.
 
-#include "host/win32.h"
+#include "native/win32.h"
 
 #include <cstdint>
 

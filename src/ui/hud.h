@@ -18,6 +18,7 @@ constexpr std::uint64_t ReleaseTextureDict = 0x4ACA10A91F66F1E2;
 // The game reads a drawn text after the call returns, so each line of the HUD
 // keeps its own copy until that line is drawn again.
 enum class HudLine : std::uint8_t { BalanceShadow, Balance };
+// How many HUD lines keep a copy.
 constexpr int hudLineCount = 2;
 
 // "$" and the balance in whole dollars, composed once per frame.
@@ -25,14 +26,32 @@ struct BalanceText {
     char chars[16] = "$0";
 };
 
+// A text colour, each channel 0 to 255.
 struct HudColour {
     std::int32_t r, g, b, a;
 };
 
+// Where and how one line of the readout is drawn, in screen fractions.
+struct HudTextPlace {
+    float x, y;
+    HudColour colour;
+    float scale; // both axes
+};
+
+// Where the readout's icon is drawn, in screen fractions.
+struct HudSpritePlace {
+    float x, y, width, height;
+};
+
+// The readout: a black shadow, the light text drawn over it, and the icon.
+inline constexpr HudTextPlace balanceShadowPlace{0.9352f, 0.067f, {0, 0, 0, 255}, 0.6f};
+inline constexpr HudTextPlace balanceTextPlace{0.93500006f, 0.065f, {240, 255, 255, 255}, 0.6f};
+inline constexpr HudSpritePlace balanceIconPlace{0.969f, 0.081499994f, 0.018f, 0.033f};
+
 // Draws one text on the HUD in the given line's copy.
 void drawHudText(HudLine line, const char* text, float x, float y, HudColour colour, bool textFlag,
                  float scaleX, float scaleY);
-// Fills the text from the balance as it stands now.
-void composeBalanceText(BalanceText& balanceText);
+// Fills the text from the balance, in cents, as it stands now.
+void composeBalanceText(BalanceText& balanceText, std::int32_t balanceCents);
 // The balance, its shadow and the icon.
 void drawBalanceReadout(const BalanceText& balanceText);

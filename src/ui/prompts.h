@@ -3,6 +3,7 @@
 // of the process, switched on and off every frame by the counter menu.
 
 #include "native/types.h"
+#include "ui/prompt_table.h"
 
 #include <cstdint>
 
@@ -21,6 +22,7 @@ constexpr std::uint64_t PedPromptGroup = 0xB796970BD125FCE8;
 constexpr std::uint64_t PromptSetGroup = 0x2F11D3A254169EA4;
 } // namespace native
 
+// The sixteen handles, one per prompt, 0 until the prompt is registered.
 extern PromptId promptWaitUntilMorning;
 extern PromptId promptBanking;
 extern PromptId promptInvestments;
@@ -38,21 +40,20 @@ extern PromptId promptCredit300;
 extern PromptId promptCredit1000;
 extern PromptId promptCredit5000;
 
-enum class PromptMode { Hold, Standard };
-
 // One row of the prompt table: where its handle goes and how it is registered.
 struct PromptRow {
-    PromptId* handle;
-    const char* text;
-    const char* control;
-    PromptMode mode;
+    PromptId* handle;    // the prompt's global
+    const char* text;    // what the player reads
+    const char* control; // the control's name, hashed at registration
+    PromptMode mode;     // which mode native registers it and which query asks it
 };
 
-constexpr int promptCount = 16;
-// All sixteen prompts in registration order; the first eleven make the main set.
+// All sixteen prompts in registration order, indexed by PromptKey; the rows take
+// their text, control and mode from promptSpecs.
 extern const PromptRow promptTable[promptCount];
-constexpr int mainPromptCount = 11;
 
+// The handle of one prompt; 0 before registration.
+PromptId promptHandle(PromptKey key);
 // Registers the first eleven rows, one prompt completely before the next.
 void registerMainPrompts();
 // Registers the five credit rows.

@@ -20,7 +20,8 @@ float between(RandomPlayer& player, float low, float high) {
 }
 
 const sim::BankCounter& anyCounter(RandomPlayer& player) {
-    return sim::bankCounters()[static_cast<std::size_t>(below(player, 4))];
+    return sim::bankCounters()[static_cast<std::size_t>(
+        below(player, static_cast<int>(sim::bankCounters().size())))];
 }
 
 Vec3 offset(const Vec3& from, float distance, float angle) {
