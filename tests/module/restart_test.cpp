@@ -3,6 +3,7 @@
 
 #include "support/fixture.h"
 #include "support/visit.h"
+#include "ui/prompt_table.h"
 
 #include <gmock/gmock.h>
 
@@ -23,7 +24,7 @@ TEST_P(RestartTest, ARestartLeavesFourBlipsOnTheMap) {
     sim::world().sites.clockHour = c.hour;
     placePlayer(Vec3{0.0f, 0.0f, 0.0f});
     sim::runFrames(3);
-    ASSERT_EQ(sim::liveBlips(sim::world()).size(), 4u);
+    ASSERT_EQ(sim::liveBlips(sim::world()).size(), std::size_t{counterCount});
     if (c.blipVanished) {
         sim::vanishBlip(sim::world(), sim::liveBlips(sim::world())[1]->handle);
     }
@@ -37,7 +38,7 @@ TEST_P(RestartTest, ARestartLeavesFourBlipsOnTheMap) {
         const std::uint64_t restartedAt = sim::world().frame;
         sim::runFrames(3);
         const auto live = sim::liveBlips(sim::world());
-        ASSERT_EQ(live.size(), 4u) << "after restart " << restart;
+        ASSERT_EQ(live.size(), std::size_t{counterCount}) << "after restart " << restart;
         for (const sim::SimBlip* blip : live) {
             EXPECT_GT(blip->createdFrame, restartedAt) << "a blip of an earlier run is left";
         }
@@ -56,13 +57,13 @@ TEST_F(GameTest, ARestartInAnOpenMenuLeavesNoPromptOffered) {
     loadModule();
     visitCounter(0);
     openDepositMenu();
-    ASSERT_TRUE(sim::offered("Back"));
+    ASSERT_TRUE(sim::offered(promptText(PromptKey::Back)));
     sim::restartScript();
     sim::runFrames(2);
     EXPECT_THAT(sim::offeredTexts(), ::testing::IsEmpty());
     targetClerk(0);
     sim::runFrame();
-    EXPECT_THAT(sim::offeredTexts(), ::testing::ElementsAre("Banking"));
+    EXPECT_THAT(sim::offeredTexts(), ::testing::ElementsAre(promptText(PromptKey::Banking)));
 }
 
 } // namespace

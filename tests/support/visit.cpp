@@ -1,4 +1,5 @@
 #include "support/visit.h"
+#include "ui/prompt_table.h"
 
 #include <gtest/gtest.h>
 
@@ -23,22 +24,22 @@ void visitCounter(int counter) {
     standAtCounter(counter);
     targetClerk(counter);
     sim::runFrame();
-    complete("Banking");
+    complete(promptText(PromptKey::Banking));
     sim::stopTargeting();
-    for (int frame = 0; frame < 200 && !sim::offered("Deposits"); ++frame) {
+    for (int frame = 0; frame < 200 && !sim::offered(promptText(PromptKey::Deposits)); ++frame) {
         sim::runFrame();
     }
-    ASSERT_TRUE(sim::offered("Deposits")) << "the player never arrived";
+    ASSERT_TRUE(sim::offered(promptText(PromptKey::Deposits))) << "the player never arrived";
 }
 
 void openDepositMenu() {
-    complete("Deposits");
+    complete(promptText(PromptKey::Deposits));
 }
 
 void deposit(std::int64_t cents) {
     sim::world().visit.cash = cents;
     sim::runFrame();
-    complete("Cash-in all your money");
+    complete(promptText(PromptKey::CashInAll));
 }
 
 std::string hudMarkup(const std::string& text) {

@@ -5,6 +5,7 @@
 // a run, TELLER_RANDOM_FRAMES sets its length (shared among the sessions).
 
 #include "account/account.h"
+#include "host/main_loop.h"
 #include "support/fixture.h"
 #include "support/random_player.h"
 
@@ -27,7 +28,7 @@ constexpr int restartEvery = 20000;
 // The frames are shared among independent sessions that ctest runs side by side;
 // session i plays with the seed plus i.
 constexpr int sessions = 4;
-constexpr int framesBetweenSaves = 61;
+constexpr int framesBetweenSaves = autosaveInterval;
 
 struct DeathSettings {
     const char* name;
@@ -109,7 +110,7 @@ protected:
     void checkHeldObjects() {
         sim::World& world = sim::world();
         ASSERT_TRUE(world.faults.empty()) << world.faults.front();
-        ASSERT_LE(countLiveBlips(), 4u);
+        ASSERT_LE(countLiveBlips(), std::size_t{counterCount});
         // The game allows one open list at a time, so only the newest can be open.
         ASSERT_TRUE(world.visit.taskLists.empty() || !world.visit.taskLists.back().open)
             << "a task list was left open";
