@@ -228,10 +228,13 @@ TEST_F(BankSitesTest, AVanishedBlipIsMadeAgainOnTheNextAwayFrame) {
     sim::runFrame();
     const auto after = blips();
     ASSERT_EQ(after.size(), blipCount);
-    EXPECT_EQ(after[0]->handle, before[0]);
-    EXPECT_EQ(after[1]->handle, before[2]);
-    EXPECT_EQ(after[2]->handle, before[3]);
-    const sim::SimBlip& remade = *after[3];
+    // The others keep their handles and order; the remade one is the newest.
+    std::vector<BlipId> kept = before;
+    kept.erase(kept.begin() + 1);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(after[i]->handle, kept[i]);
+    }
+    const sim::SimBlip& remade = *after.back();
     EXPECT_EQ(remade.createdFrame, frame());
     EXPECT_EQ(std::bit_cast<std::uint32_t>(remade.position.x),
               std::bit_cast<std::uint32_t>(anchors[1].x));
