@@ -6,7 +6,9 @@
 
 namespace sim {
 
+// Before the script runs: the visit's part of the world gets ready for the frame.
 void beginFrame(World& world);
+// After the script yields: the visit's part of the world reads back the frame.
 void endFrame(World& world);
 
 } // namespace sim

@@ -4,6 +4,7 @@
 
 #include "native/hook.h"
 
+// The simulated game's implementation of each of the hook's eight functions.
 struct HookTable {
     void (*scriptRegister)(HMODULE, ScriptEntry);
     void (*scriptUnregister)(HMODULE);
@@ -15,4 +16,5 @@ struct HookTable {
     void (*scriptWait)(DWORD);
 };
 
+// The bridge's export that the program calls to hand it the table.
 using BindHookFunction = void (*)(const HookTable*);

@@ -16,4 +16,5 @@ bool commitTempFile(const char* tempPath, const char* path);
 // The step at which saves are made to fail, as a full disk or a locked file would.
 // Only tests set it; the game leaves it at None.
 enum class SaveIoFailure : std::uint8_t { None, Create, Write, Close, Move };
+// The failure tests inject; None in the game.
 extern SaveIoFailure injectedSaveFailure;

@@ -15,13 +15,13 @@ constexpr std::uint64_t PlayerIsDead = 0x2E9C3FCB6798F397;
 constexpr std::int32_t takeAllCash = 1215752191;
 
 // The fixed cash-outs, in cents; each is paid only while the balance covers it.
-constexpr std::int32_t cashOut10Cents = 1000;
-constexpr std::int32_t cashOut50Cents = 5000;
-constexpr std::int32_t cashOut200Cents = 20000;
+constexpr std::int32_t cashOut10Cents = 1000;   // "Cash-out $10"
+constexpr std::int32_t cashOut50Cents = 5000;   // "Cash-out $50"
+constexpr std::int32_t cashOut200Cents = 20000; // "Cash-out $200"
 // The credits, in whole dollars; each replaces the recorded credit.
-constexpr std::int32_t credit300Dollars = 300;
-constexpr std::int32_t credit1000Dollars = 1000;
-constexpr std::int32_t credit5000Dollars = 5000;
+constexpr std::int32_t credit300Dollars = 300;   // "$300 credit"
+constexpr std::int32_t credit1000Dollars = 1000; // "$1000 credit"
+constexpr std::int32_t credit5000Dollars = 5000; // "$5000 Credit"
 
 // The counter transactions, in the order a frame carries them out.
 enum class MoneyAction : std::uint8_t {

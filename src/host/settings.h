@@ -3,9 +3,12 @@
 
 #include <cstdint>
 
+// The two settings, read at start-up and never changed afterwards.
 struct Settings {
-    bool loseMoneyOnDeath = true;
-    std::int32_t percentOfMoneyLostOnDeath = 1;
+    bool loseMoneyOnDeath = true; // "LOSE_MONEY_ON_DEATH" is not 0
+    std::int32_t percentOfMoneyLostOnDeath =
+        1; // "PERCENT_OF_MONEY_LOST_ON_DEATH" as read: a divisor
 };
 
+// Reads both keys, each defaulting to 1 when missing.
 Settings readSettings();

@@ -14,19 +14,22 @@
 #endif
 #include <windows.h>
 #else
-using BOOL = int;
-using DWORD = std::uint32_t;
-using UINT = unsigned int;
-using HINSTANCE = struct HINSTANCE__*;
-using HMODULE = HINSTANCE;
-constexpr BOOL TRUE = 1;
+using BOOL = int;                      // Windows' 32-bit truth value
+using DWORD = std::uint32_t;           // an unsigned 32-bit value
+using UINT = unsigned int;             // an unsigned int
+using HINSTANCE = struct HINSTANCE__*; // a module handle
+using HMODULE = HINSTANCE;             // the same, as the hook names it
+constexpr BOOL TRUE = 1;               // what DllMain returns
+// DllMain's reasons: the module leaves the process, joins it, a thread starts, ends.
 constexpr DWORD DLL_PROCESS_DETACH = 0;
 constexpr DWORD DLL_PROCESS_ATTACH = 1;
 constexpr DWORD DLL_THREAD_ATTACH = 2;
 constexpr DWORD DLL_THREAD_DETACH = 3;
 #define WINAPI
 
+// Milliseconds since the system started.
 extern "C" DWORD GetTickCount();
+// A key's integer value from an INI file, or the default.
 extern "C" UINT GetPrivateProfileIntA(const char* section, const char* key, int defaultValue,
                                       const char* path);
 #endif

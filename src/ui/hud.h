@@ -23,29 +23,32 @@ constexpr int hudLineCount = 2;
 
 // "$" and the balance in whole dollars, composed once per frame.
 struct BalanceText {
-    char chars[16] = "$0";
+    char chars[16] = "$0"; // NUL-terminated; room for "$-21474836"
 };
 
 // A text colour, each channel 0 to 255.
 struct HudColour {
-    std::int32_t r, g, b, a;
+    std::int32_t r, g, b, a; // red, green, blue, opacity
 };
 
 // Where and how one line of the readout is drawn, in screen fractions.
 struct HudTextPlace {
-    float x, y;
-    HudColour colour;
-    float scale; // both axes
+    float x, y;       // the text's position
+    HudColour colour; // the text colour
+    float scale;      // both axes
 };
 
 // Where the readout's icon is drawn, in screen fractions.
 struct HudSpritePlace {
-    float x, y, width, height;
+    float x, y, width, height; // the sprite's position and size
 };
 
-// The readout: a black shadow, the light text drawn over it, and the icon.
+// The readout's places, written as the exact floats a static_assert holds them to:
+// The black shadow, drawn first.
 inline constexpr HudTextPlace balanceShadowPlace{0.9352f, 0.067f, {0, 0, 0, 255}, 0.6f};
+// The light text, drawn over it.
 inline constexpr HudTextPlace balanceTextPlace{0.93500006f, 0.065f, {240, 255, 255, 255}, 0.6f};
+// The icon right of the text.
 inline constexpr HudSpritePlace balanceIconPlace{0.969f, 0.081499994f, 0.018f, 0.033f};
 
 // Draws one text on the HUD in the given line's copy.

@@ -30,7 +30,7 @@ enum class PromptMode { Hold, Standard };
 
 // The menus that offer a prompt, as bits; a prompt with none is never offered.
 namespace menu {
-constexpr std::uint8_t never = 0;
+constexpr std::uint8_t never = 0;   // no menu offers it
 constexpr std::uint8_t clerk = 1;   // while the player targets a bank clerk
 constexpr std::uint8_t main = 2;    // the main menu at the counter
 constexpr std::uint8_t deposit = 4; // the deposit menu
@@ -39,10 +39,10 @@ constexpr std::uint8_t credit = 8;  // the credit menu, which nothing opens yet
 
 // One prompt as the game is told it: text, control name, mode, and its menus.
 struct PromptSpec {
-    const char* text;
-    const char* control;
-    PromptMode mode;
-    std::uint8_t menus;
+    const char* text;    // what the player reads
+    const char* control; // the control's name, hashed at registration
+    PromptMode mode;     // hold or standard
+    std::uint8_t menus;  // the menu bits that offer it
 };
 
 // Every prompt, indexed by its PromptKey.

@@ -31,8 +31,8 @@ constexpr int counterCount = static_cast<int>(sizeof counterSpots / sizeof count
 
 // The stand spot and heading of the counter matched most recently.
 struct CounterSelection {
-    Vec3 selectedStandSpot;
-    std::int32_t selectedHeading;
+    Vec3 selectedStandSpot;       // where the walk goes and the scenario plays
+    std::int32_t selectedHeading; // whole degrees
 };
 
 // Before any counter has matched: counter D's anchor and its heading, so that a
