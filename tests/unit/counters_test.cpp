@@ -112,6 +112,7 @@ TEST_F(CountersTest, WhenTwoCountersAreInReachTheLaterOneWins) {
 TEST_F(CountersTest, BeforeTheFirstMatchTheSelectionIsCounterDsAnchor) {
     const CounterSelection start = initialSelection();
     // Pins the specified start on purpose: counter D's anchor and heading 199.
+    SCOPED_TRACE("the specified start: counter D's anchor");
     expectSameSpot(start.selectedStandSpot, counterSpots[3].anchor);
     EXPECT_EQ(start.selectedHeading, 199) << "the specified start heading, counter D's";
 }
