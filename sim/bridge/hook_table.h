@@ -6,7 +6,7 @@
 
 // The simulated game's implementation of each of the hook's eight functions.
 struct HookTable {
-    void (*scriptRegister)(HMODULE, ScriptEntry);
+    void (*scriptRegister)(HMODULE, ScriptEntry); // each member is the hook function of its name
     void (*scriptUnregister)(HMODULE);
     void (*keyboardHandlerRegister)(KeyboardHandler);
     void (*keyboardHandlerUnregister)(KeyboardHandler);

@@ -39,7 +39,7 @@ constexpr float walkArgument = 0.3f;
 
 // What the counter menu keeps from frame to frame, for the life of the script.
 struct CounterMenu {
-    CounterState counterState = CounterState::Idle;
+    CounterState counterState = CounterState::Idle; // which menu is open, if any
     bool thanksPending = false; // set on arrival, cleared when the thanks line is said
 };
 
