@@ -23,18 +23,27 @@ bool targetsBankClerk(PlayerId player, Entity& target) {
            callInt(native::EntityHasModel, target, hashOf(clerkModel)) != 0;
 }
 
+void offer(PromptKey key) {
+    setPromptSwitches(promptHandle(key), true);
+}
+
+// The clerk's prompts are shown in the clerk's own prompt group.
+void offerInClerksGroup(PromptKey key, Entity clerk) {
+    offer(key);
+    const std::int32_t group = callInt(native::PedPromptGroup, clerk);
+    callVoid(native::PromptSetGroup, promptHandle(key), group, 0);
+}
+
 void offerBankingAtClerk(PlayerId player) {
     Entity target = 0;
     if (!targetsBankClerk(player, target)) {
         return;
     }
-    setPromptSwitches(promptBanking, true);
-    const std::int32_t group = callInt(native::PedPromptGroup, target);
-    callVoid(native::PromptSetGroup, promptBanking, group, 0);
-}
-
-void offer(PromptKey key) {
-    setPromptSwitches(promptHandle(key), true);
+    for (int i = 0; i < promptCount; ++i) {
+        if (offeredIn(static_cast<PromptKey>(i), menu::clerk)) {
+            offerInClerksGroup(static_cast<PromptKey>(i), target);
+        }
+    }
 }
 
 // A menu offers its prompts in table order with "Back" last, except the deposit
