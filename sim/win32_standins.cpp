@@ -167,13 +167,15 @@ extern "C" DWORD GetEnvironmentVariableA(const char* name, char* buffer, DWORD s
 }
 
 extern "C" BOOL SetEnvironmentVariableA(const char* name, const char* value) {
+    const auto found = environment().find(std::string_view(name));
     if (value == nullptr) {
-        const auto found = environment().find(std::string_view(name));
         if (found != environment().end()) {
             environment().erase(found);
         }
+    } else if (found != environment().end()) {
+        found->second = value;
     } else {
-        environment()[name] = value;
+        environment().emplace(name, value);
     }
     return TRUE;
 }

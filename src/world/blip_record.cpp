@@ -73,6 +73,11 @@ void addVariable(LeftoverBlips& leftovers) {
 } // namespace
 
 void keepBlipRecord(const BlipId (&placed)[counterCount]) {
+    // A removal that leaves the slots as they were (a blip that had already
+    // gone) changes nothing worth the variable's write.
+    if (std::memcmp(recordedInMemory, placed, sizeof recordedInMemory) == 0) {
+        return;
+    }
     std::memcpy(recordedInMemory, placed, sizeof recordedInMemory);
     writeVariable(placed);
 }
