@@ -123,6 +123,15 @@ struct RecordCase {
     std::vector<BlipId> taken; // the blips Teller removes as an earlier run's
 };
 
+// The handles of the other scripts' blips, one more than Teller ever records.
+std::string moreHandlesThanCounters() {
+    std::string record = "12289";
+    for (int i = 1; i <= counterCount; ++i) {
+        record += " " + std::to_string(12289 + i);
+    }
+    return record;
+}
+
 void PrintTo(const RecordCase& c, std::ostream* out) {
     *out << c.name << " \"" << c.record << '"';
 }
@@ -131,7 +140,7 @@ class LeftBlipRecordTest : public GameTest, public ::testing::WithParamInterface
 
 TEST_P(LeftBlipRecordTest, OnlyAWellFormedRecordRemovesBlips) {
     const RecordCase& c = GetParam();
-    const std::vector<BlipId> others = placeOtherScriptsBlips(5);
+    const std::vector<BlipId> others = placeOtherScriptsBlips(counterCount + 1);
     ASSERT_EQ(others.front(), 12289);
     SetEnvironmentVariableA(blipRecordVariable, c.record.c_str());
     loadModule();
@@ -140,7 +149,7 @@ TEST_P(LeftBlipRecordTest, OnlyAWellFormedRecordRemovesBlips) {
         const bool taken = std::find(c.taken.begin(), c.taken.end(), blip) != c.taken.end();
         EXPECT_EQ(live(blip), !taken) << "blip " << blip;
     }
-    EXPECT_EQ(sim::liveBlips(sim::world()).size(), others.size() - c.taken.size() + 4);
+    EXPECT_EQ(sim::liveBlips(sim::world()).size(), others.size() - c.taken.size() + counterCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RecordCase{"FewerThanFour", "12292", {12292}}, RecordCase{"Empty", "", {}},
                       RecordCase{"NotNumbers", "bank blips", {}},
                       RecordCase{"ANumberThenText", "12289 12290x", {}},
-                      RecordCase{"MoreThanFour", "12289 12290 12291 12292 12293", {}},
+                      RecordCase{"MoreThanACounterEach", moreHandlesThanCounters(), {}},
                       RecordCase{"OutOfRange", "12289 4294967297", {}},
                       RecordCase{"TwoSpaces", "12289  12290", {}},
                       RecordCase{"TrailingSpace", "12289 ", {}},
@@ -170,7 +179,7 @@ TEST_F(GameTest, ANewGameHasNoRecordOfTheLastGamesBlips) {
     for (BlipId blip : others) {
         EXPECT_TRUE(live(blip)) << "blip " << blip;
     }
-    EXPECT_EQ(sim::liveBlips(sim::world()).size(), 8u);
+    EXPECT_EQ(sim::liveBlips(sim::world()).size(), others.size() + counterCount);
 }
 
 } // namespace
