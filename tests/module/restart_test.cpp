@@ -127,7 +127,8 @@ struct RecordCase {
 std::string moreHandlesThanCounters() {
     std::string record = "12289";
     for (int i = 1; i <= counterCount; ++i) {
-        record += " " + std::to_string(12289 + i);
+        record += ' ';
+        record += std::to_string(12289 + i);
     }
     return record;
 }
