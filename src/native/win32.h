@@ -32,4 +32,9 @@ extern "C" DWORD GetTickCount();
 // A key's integer value from an INI file, or the default.
 extern "C" UINT GetPrivateProfileIntA(const char* section, const char* key, int defaultValue,
                                       const char* path);
+// A process environment variable into buffer: its length, the size it needs when
+// the buffer is too small, 0 when it is not set.
+extern "C" DWORD GetEnvironmentVariableA(const char* name, char* buffer, DWORD size);
+// A null value removes the variable.
+extern "C" BOOL SetEnvironmentVariableA(const char* name, const char* value);
 #endif
