@@ -82,6 +82,12 @@ struct TextStyle {
     bool option = false;
 };
 
+// What the game does when asked to take more cash than the player has.
+enum class OverdrawnTake {
+    Refused,      // nothing taken, and the call answers 0
+    TakesAllThere // all the cash taken and no more, and the call answers 1
+};
+
 struct VisitWorld {
     VisitWorld();
 
@@ -102,6 +108,7 @@ struct VisitWorld {
     std::vector<SpokenLine> spoken;
 
     std::int64_t cash = 0; // cents; never below 0
+    OverdrawnTake overdrawnTake = OverdrawnTake::Refused;
     bool dead = false;
 
     TextStyle nextTextStyle;

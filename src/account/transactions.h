@@ -13,9 +13,6 @@ constexpr std::uint64_t PlayerId = 0x217E9DC48139933D;
 constexpr std::uint64_t PlayerIsDead = 0x2E9C3FCB6798F397;
 } // namespace native
 
-// Asked for more than the player has, the game takes all of it and no more.
-constexpr std::int32_t takeAllCash = 1215752191;
-
 // Adds cents to the player's cash.
 void giveCash(std::int32_t cents);
 // Takes cents from the player's cash; a negative amount is never asked of the game.

@@ -25,7 +25,8 @@ constexpr long long defaultFrames = 250000;
 #endif
 constexpr int restartEvery = 20000;
 // The frames are shared among independent sessions that ctest runs side by side;
-// session i plays with the seed plus i.
+// session i plays with the seed plus i. Even sessions play a game that refuses a
+// cash take above the cash on hand, odd ones a game that takes all there is.
 constexpr int sessions = 4;
 constexpr int framesBetweenSaves = 61;
 
@@ -169,9 +170,13 @@ TEST_P(MoneyConservationTest, ARandomPlayerNeverMakesOrLosesMoneyButByDying) {
         countFromEnvironment("TELLER_RANDOM_FRAMES", defaultFrames * sessions) / sessions;
     SCOPED_TRACE(testing::Message() << "replay with TELLER_RANDOM_SEED=" << baseSeed
                                     << " (this session plays with seed " << seed << ")");
-    std::printf("random player: seed %" PRIu64 " (TELLER_RANDOM_SEED=%" PRIu64 "), %lld frames\n",
-                seed, baseSeed, frames);
+    const bool refusing = GetParam() % 2 == 0;
+    std::printf("random player: seed %" PRIu64 " (TELLER_RANDOM_SEED=%" PRIu64
+                "), %lld frames, a take above the cash %s\n",
+                seed, baseSeed, frames, refusing ? "refused" : "takes all there is");
     sim::world().traceEnabled = false;
+    sim::world().visit.overdrawnTake =
+        refusing ? sim::OverdrawnTake::Refused : sim::OverdrawnTake::TakesAllThere;
     writeFile("Banking.dat", "50000 0");
     RandomPlayer player = makeRandomPlayer(seed);
     std::uniform_int_distribution<std::size_t> anySettings(0, settingsCases.size() - 1);
