@@ -17,12 +17,10 @@ const SimPed* findEntity(const World& world, Entity handle) {
     return nullptr;
 }
 
-bool checkTargetingPlayer(World& world, const Call& call) {
-    if (argInt(call, 0) != world.player.targetingPlayer) {
-        fault(world, "targeting asked for player " + std::to_string(argInt(call, 0)));
-        return false;
-    }
-    return true;
+// The targeting natives know only players: asked about anything else (a
+// character handle, say), the game answers that nothing is targeted.
+bool isThePlayer(const World& world, const Call& call) {
+    return argInt(call, 0) == world.player.playerId;
 }
 
 bool checkPlayerPed(World& world, const Call& call, const char* what) {
@@ -34,11 +32,11 @@ bool checkPlayerPed(World& world, const Call& call, const char* what) {
 }
 
 void isTargeting(World& world, Call& call) {
-    resultInt(call, checkTargetingPlayer(world, call) && world.visit.targeting);
+    resultInt(call, isThePlayer(world, call) && world.visit.targeting);
 }
 
 void targetEntity(World& world, Call& call) {
-    if (!checkTargetingPlayer(world, call) || !world.visit.targeting) {
+    if (!isThePlayer(world, call) || !world.visit.targeting) {
         resultInt(call, 0);
         return;
     }

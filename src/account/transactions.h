@@ -9,7 +9,6 @@
 namespace native {
 constexpr std::uint64_t GiveCash = 0xBC3422DC91667621;
 constexpr std::uint64_t TakeCash = 0x466BC8769CF26A7A;
-constexpr std::uint64_t PlayerId = 0x217E9DC48139933D;
 constexpr std::uint64_t PlayerIsDead = 0x2E9C3FCB6798F397;
 } // namespace native
 

@@ -12,12 +12,13 @@ constexpr std::uint64_t Distance = 0x0BE7F4E3CDBAFB28;
 constexpr std::uint64_t MoneyOnHand = 0x0C02DABFA3B98176;
 constexpr std::uint64_t HashKey = 0xFD340785ADF8CFB7;
 constexpr std::uint64_t VarString = 0xFA925AC00EB830B9;
-constexpr std::uint64_t TargetingPlayerId = 0x5EBE38A20BC51C27;
+constexpr std::uint64_t PlayerId = 0x217E9DC48139933D;
 } // namespace native
 
 // The player's character; the main loop asks for it once.
 Ped fetchPlayerPed();
-// The player argument of the targeting natives; the main loop asks for it once.
+// The player (not the player's character), as the targeting natives expect it; the
+// main loop asks for it once.
 PlayerId fetchTargetingPlayer();
 // Where a character stands.
 Vec3 entityPosition(Ped ped);
