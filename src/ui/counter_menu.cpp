@@ -73,6 +73,8 @@ void takeTellerPlace(LoopState& state) {
     callVoid(native::CloseTaskList, taskList);
     callVoid(native::ClearPedTasks, state.playerPed, 1, 1);
     callVoid(native::PerformTaskList, state.playerPed, taskList);
+    // The player keeps the task; the game holds few lists and reuses none unreleased.
+    callVoid(native::ReleaseTaskList, &taskList);
     state.counterState = CounterState::MainMenu;
 }
 

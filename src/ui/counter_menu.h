@@ -15,6 +15,7 @@ constexpr std::uint64_t ScenarioAtPoint = 0x4D1F61FC34AF3CD1;
 constexpr std::uint64_t CloseTaskList = 0x39E72BC99E6360CB;
 constexpr std::uint64_t ClearPedTasks = 0xE1EF3C1216AFF2CD;
 constexpr std::uint64_t PerformTaskList = 0x5ABA3986D90D8A3B;
+constexpr std::uint64_t ReleaseTaskList = 0x3841422E9C488D8C;
 constexpr std::uint64_t SpeechBusy = 0x4200F14D6F840A9A;
 constexpr std::uint64_t SayLine = 0x8E04FEDD28D42462;
 } // namespace native

@@ -111,9 +111,11 @@ protected:
         sim::World& world = sim::world();
         ASSERT_TRUE(world.faults.empty()) << world.faults.front();
         ASSERT_LE(countLiveBlips(), 4u);
-        // The game allows one open list at a time, so only the newest can be open.
-        ASSERT_TRUE(world.visit.taskLists.empty() || !world.visit.taskLists.back().open)
-            << "a task list was left open";
+        // The game holds few task lists: each arrival's is released in its frame, so
+        // every arrival finds one free and the player takes the teller scenario.
+        ASSERT_TRUE(world.visit.taskLists.empty())
+            << "a task list was kept past the frame that opened it";
+        ASSERT_EQ(world.visit.failedTaskListOpens, 0) << "an arrival found no task list free";
         if (run.frames > 1) {
             ASSERT_LE(world.strings.size(), maxStringsPerFrame);
         }
