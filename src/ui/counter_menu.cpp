@@ -118,7 +118,10 @@ void updateCounterMenu(LoopState& state) {
     if (state.counterState == CounterState::MainMenu) {
         offer({promptDeposits, promptBack});
     }
-    if (promptCompleted(promptDeposits)) {
+    // "Deposits" is still offered in the frame that leaves the main menu, so it can
+    // be reported a frame late: from no menu or from the walk it must not act.
+    const bool depositsCompleted = promptCompleted(promptDeposits);
+    if (depositsCompleted && state.counterState == CounterState::MainMenu) {
         state.counterState = CounterState::DepositMenu;
     }
     // Nothing offers "Credits" yet, so its completion is asked and changes nothing.

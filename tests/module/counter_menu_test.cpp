@@ -59,4 +59,50 @@ TEST_F(CounterMenuTest, AThousandthVisitIsServedLikeTheFirst) {
     EXPECT_TRUE(sim::world().visit.taskLists.empty()) << "lists the game still holds";
 }
 
+struct LeftoverCase {
+    const char* name;
+    bool leaveByBanking; // "Banking" again at the clerk; otherwise "Back"
+    std::vector<std::string> offeredAfter;
+    sim::Activity taskAfter;
+    std::size_t linesSaid;
+};
+
+void PrintTo(const LeftoverCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LeftoverDepositsTest : public CounterMenuTest,
+                             public ::testing::WithParamInterface<LeftoverCase> {};
+
+// "Deposits" is still offered when the script yields in the frame that leaves the
+// main menu, so the player can complete it in the next. It must not reopen the
+// deposit menu from no menu, nor from the middle of the walk, where the arrival
+// (the scenario, the thanks line, the main menu) would be lost.
+TEST_P(LeftoverDepositsTest, DepositsCompletedAfterTheMainMenuClosedIsIgnored) {
+    const LeftoverCase& c = GetParam();
+    visitCounter(0);
+    if (c.leaveByBanking) {
+        standAtCounter(0); // a short walk from the stand spot
+        targetClerk(0);
+        sim::runFrame();
+        complete("Banking");
+        sim::stopTargeting();
+    } else {
+        complete("Back");
+    }
+    ASSERT_TRUE(sim::offered("Deposits")) << "offered when the script last yielded";
+    complete("Deposits");
+    sim::runFrames(200);
+    EXPECT_EQ(sim::offeredTexts(), c.offeredAfter);
+    EXPECT_EQ(sim::world().visit.playerTask.activity, c.taskAfter);
+    EXPECT_EQ(sim::world().visit.spoken.size(), c.linesSaid);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leaving, LeftoverDepositsTest,
+    ::testing::Values(LeftoverCase{"ByBack", false, {}, sim::Activity::None, 1},
+                      LeftoverCase{
+                          "ByBanking", true, {"Deposits", "Back"}, sim::Activity::Scenario, 2}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 } // namespace
