@@ -141,8 +141,10 @@ void updateCounterMenu(LoopState& state) {
     promptCompleted(promptInvestments);
 }
 
+// The interior-scene query is asked in every frame and gates the line: it is said
+// in the first frame, the arrival's included, in which the query answers 0.
 void sayPendingThanks(LoopState& state) {
-    if (callInt(native::SpeechBusy) != 0 || !state.thanksPending) {
+    if (callInt(native::IsInteriorScene) != 0 || !state.thanksPending) {
         return;
     }
     state.thanksPending = false;
