@@ -34,8 +34,7 @@ struct GameStringRecord {
 // The player as the game knows it.
 struct PlayerState {
     Ped ped = 0x1001;                // what the player-ped native answers
-    PlayerId playerId = 0;           // what the player-id native answers
-    PlayerId targetingPlayer = 0;    // what the targeting player-id native answers for 1
+    PlayerId playerId = 0;           // what the player-id native answers; 0 in story mode
     Vec3 position{0.0f, 0.0f, 0.0f}; // where the player stands
 };
 

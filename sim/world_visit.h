@@ -4,6 +4,7 @@
 
 #include "native/types.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -48,12 +49,15 @@ struct PlayerTask {
     float heading = 0.0f;               // the heading of the scenario
 };
 
-// A task list as the game holds it.
+// A task list the game holds, from its opening until it is released.
 struct TaskListRecord {
     std::int32_t handle = 0;       // the handle the game gave out
     bool open = true;              // false once closed
     std::vector<PlayerTask> tasks; // the tasks given while it was open
 };
+
+// What the game writes as the handle when no task list is free.
+constexpr std::int32_t noTaskList = -1;
 
 // A line the player said.
 struct SpokenLine {
@@ -93,6 +97,12 @@ struct TextStyle {
     bool option = false;                           // the text option
 };
 
+// What the game does when asked to take more cash than the player has.
+enum class OverdrawnTake {
+    Refused,      // nothing taken, and the call answers 0
+    TakesAllThere // all the cash taken and no more, and the call answers 1
+};
+
 // The visit's part of the world.
 struct VisitWorld {
     // A bank clerk at each counter of the plug-in's table.
@@ -106,16 +116,21 @@ struct VisitWorld {
     bool targeting = false; // whether the player targets something
     Entity target = 0;      // what the player targets
 
-    PlayerTask playerTask;                 // the player's current task
-    std::vector<TaskListRecord> taskLists; // every task list opened, in order
-    std::int32_t nextTaskList = 0x6000;    // the handle the next task list gets
+    PlayerTask playerTask; // the player's current task
+    // Like the game, a small fixed pool: a list's slot is free again only once it
+    // is released, and an open with every slot held fails.
+    std::vector<TaskListRecord> taskLists; // held, in no particular order
+    std::size_t taskListSlots = 16;        // how many lists the game holds at once
+    std::int32_t firstTaskList = 0x6000;   // the handle of slot 0
+    int failedTaskListOpens = 0;           // opens refused with every slot held
     float walkStepPerFrame = 0.05f;        // walking pace, metres per frame
 
-    std::int32_t speechBusy = 0;    // what the can-speak query answers; 0 allows speech
+    std::int32_t speechBusy = 0; // what the interior-scene query answers; 0 allows the thanks line
     std::vector<SpokenLine> spoken; // every line said, in order
 
-    std::int64_t cash = 0; // cents; never below 0
-    bool dead = false;     // what the death query answers
+    std::int64_t cash = 0;                                // cents; never below 0
+    OverdrawnTake overdrawnTake = OverdrawnTake::Refused; // a take beyond the cash
+    bool dead = false;                                    // what the death query answers
 
     TextStyle nextTextStyle;           // the style of the next text drawn
     std::vector<HudTextDraw> hudTexts; // this frame's

@@ -94,6 +94,8 @@ void takeTellerPlace(CounterMenu& menu, const MenuPlayer& player) {
     callVoid(native::CloseTaskList, taskList);
     callVoid(native::ClearPedTasks, player.playerPed, 1, 1);
     callVoid(native::PerformTaskList, player.playerPed, taskList);
+    // The player keeps the task; the game holds few lists and reuses none unreleased.
+    callVoid(native::ReleaseTaskList, &taskList);
     menu.counterState = CounterState::MainMenu;
 }
 
@@ -137,7 +139,10 @@ void updateCounterMenu(CounterMenu& menu, const MenuPlayer& player) {
     if (menu.counterState == CounterState::MainMenu) {
         offerMenu(menu::main);
     }
-    if (promptCompleted(promptDeposits)) {
+    // "Deposits" is still offered in the frame that leaves the main menu, so it can
+    // be reported a frame late: from no menu or from the walk it must not act.
+    const bool depositsCompleted = promptCompleted(promptDeposits);
+    if (depositsCompleted && menu.counterState == CounterState::MainMenu) {
         menu.counterState = CounterState::DepositMenu;
     }
     // Nothing offers "Credits" yet, so its completion is asked and changes nothing.
@@ -157,8 +162,10 @@ void updateCounterMenu(CounterMenu& menu, const MenuPlayer& player) {
     promptCompleted(promptInvestments);
 }
 
+// The interior-scene query is asked in every frame and gates the line: it is said
+// in the first frame, the arrival's included, in which the query answers 0.
 void sayPendingThanks(CounterMenu& menu, Ped playerPed) {
-    if (callInt(native::SpeechBusy) != 0 || !menu.thanksPending) {
+    if (callInt(native::IsInteriorScene) != 0 || !menu.thanksPending) {
         return;
     }
     menu.thanksPending = false;
