@@ -51,6 +51,8 @@ void detachLinkedPlugin();
 
 // What the game computes.
 float gameDistance(const Vec3& a, const Vec3& b);
+// Moves the position one walking step toward the goal; true once it stands there.
+bool stepToward(Vec3& position, const Vec3& goal, float pace);
 Hash gameHash(const char* name);
 const Vec3* entityPositionOf(const World& world, std::int32_t entity);
 

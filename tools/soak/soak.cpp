@@ -6,8 +6,8 @@
 //
 // Usage: teller-soak [FRAMES [RELOADS [SEED]]]
 
+#include "sim/game_folder.h"
 #include "sim/sim.h"
-#include "sim/world_sites.h"
 #include "support/random_player.h"
 
 #include <cinttypes>
@@ -101,9 +101,7 @@ int main(int argc, char** argv) {
     const long long frames = argc > 1 ? std::atoll(argv[1]) : 1000000;
     const long long reloads = argc > 2 ? std::atoll(argv[2]) : 100;
     const std::uint64_t seed = argc > 3 ? std::strtoull(argv[3], nullptr, 0) : randomSeed();
-    const std::filesystem::path workDir = std::filesystem::temp_directory_path() /
-                                          ("teller-soak-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(workDir);
+    const std::filesystem::path workDir = sim::makeGameFolder("soak");
     const std::filesystem::path previousDir = std::filesystem::current_path();
     std::filesystem::current_path(workDir);
 
@@ -146,7 +144,6 @@ int main(int argc, char** argv) {
     sim::unloadPlugin();
     sim::resetWorld();
     std::filesystem::current_path(previousDir);
-    std::error_code ignored;
-    std::filesystem::remove_all(workDir, ignored);
+    sim::removeGameFolder(workDir);
     return faults == 0 ? 0 : 1;
 }
