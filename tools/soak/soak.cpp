@@ -95,23 +95,14 @@ bool loadModule() {
     return true;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    const long long frames = argc > 1 ? std::atoll(argv[1]) : 1000000;
-    const long long reloads = argc > 2 ? std::atoll(argv[2]) : 100;
-    const std::uint64_t seed = argc > 3 ? std::strtoull(argv[3], nullptr, 0) : randomSeed();
-    const std::filesystem::path workDir = sim::makeGameFolder("soak");
-    const std::filesystem::path previousDir = std::filesystem::current_path();
-    std::filesystem::current_path(workDir);
-
-    std::printf("teller-soak: %lld frames, %lld hot reloads, seed %" PRIu64 "\n", frames, reloads,
-                seed);
+// Plays the session in the working folder; false if the module would not load or
+// the game was misused.
+bool playSession(long long frames, long long reloads, std::uint64_t seed) {
     sim::resetWorld();
     sim::world().traceEnabled = false;
     RandomPlayer player = makeRandomPlayer(seed);
     if (!loadModule()) {
-        return 1;
+        return false;
     }
     printHeader();
     const long long reloadEvery = reloads > 0 ? frames / (reloads + 1) : frames + 1;
@@ -128,7 +119,7 @@ int main(int argc, char** argv) {
         if (frame % reloadEvery == 0 && reloadsDone < reloads) {
             sim::unloadPlugin();
             if (!loadModule()) {
-                return 1;
+                return false;
             }
             ++reloadsDone;
         }
@@ -137,13 +128,27 @@ int main(int argc, char** argv) {
             maxStrings = 0;
         }
     }
-    const std::size_t faults = sim::world().faults.size();
     for (const std::string& fault : sim::world().faults) {
         std::fprintf(stderr, "teller-soak: the game was misused: %s\n", fault.c_str());
     }
-    sim::unloadPlugin();
+    return sim::world().faults.empty();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const long long frames = argc > 1 ? std::atoll(argv[1]) : 1000000;
+    const long long reloads = argc > 2 ? std::atoll(argv[2]) : 100;
+    const std::uint64_t seed = argc > 3 ? std::strtoull(argv[3], nullptr, 0) : randomSeed();
+    const std::filesystem::path workDir = sim::makeGameFolder("soak");
+    const std::filesystem::path previousDir = std::filesystem::current_path();
+    std::filesystem::current_path(workDir);
+
+    std::printf("teller-soak: %lld frames, %lld hot reloads, seed %" PRIu64 "\n", frames, reloads,
+                seed);
+    const bool clean = playSession(frames, reloads, seed);
     sim::resetWorld();
     std::filesystem::current_path(previousDir);
     sim::removeGameFolder(workDir);
-    return faults == 0 ? 0 : 1;
+    return clean ? 0 : 1;
 }
