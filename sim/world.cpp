@@ -1,7 +1,7 @@
 // What the game computes from the world: distances, walking steps, name hashes,
 // positions.
 
-#include "sim/sim.h"
+#include "sim/world.h"
 
 #include <cctype>
 #include <cmath>
