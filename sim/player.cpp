@@ -14,7 +14,7 @@ constexpr const char* objectModel = "P_CHAIR02X";
 constexpr float besidePlayer = 1.5f; // metres along x
 
 const BankCounter& counterAt(int counter) {
-    return bankCounters().at(static_cast<std::size_t>(counter));
+    return bankCounters()[static_cast<std::size_t>(counter)];
 }
 
 // The first character or object of this model in the world, or one added
@@ -174,10 +174,13 @@ Outcome completeTogether(const std::vector<std::string>& texts, const FrameDrive
     return playFrame(driver) ? Outcome::Done : Outcome::Stopped;
 }
 
+// A text offered twice (a prompt an unloaded copy of the plug-in left on) is
+// completed on the most recently registered prompt: the current run's.
 bool completePrompt(const std::string& text) {
-    for (SimPrompt& prompt : world().visit.prompts) {
-        if (prompt.text == text && prompt.offeredAtYield) {
-            prompt.pendingCompletion = true;
+    auto& prompts = world().visit.prompts;
+    for (auto prompt = prompts.rbegin(); prompt != prompts.rend(); ++prompt) {
+        if (prompt->text == text && prompt->offeredAtYield) {
+            prompt->pendingCompletion = true;
             return true;
         }
     }
@@ -185,9 +188,10 @@ bool completePrompt(const std::string& text) {
 }
 
 bool forceCompletion(const std::string& text) {
-    for (SimPrompt& prompt : world().visit.prompts) {
-        if (prompt.text == text) {
-            prompt.pendingCompletion = true;
+    auto& prompts = world().visit.prompts;
+    for (auto prompt = prompts.rbegin(); prompt != prompts.rend(); ++prompt) {
+        if (prompt->text == text) {
+            prompt->pendingCompletion = true; // the current run's prompt
             return true;
         }
     }

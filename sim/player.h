@@ -90,11 +90,11 @@ Outcome complete(const std::string& text, const FrameDriver& driver = {});
 // Completes all these in one frame and plays it; none is completed unless all are
 // offered (NotOffered).
 Outcome completeTogether(const std::vector<std::string>& texts, const FrameDriver& driver = {});
-// Completes the prompt without playing a frame; false if it is not offered. The
-// next frame reports it.
+// Completes the prompt without playing a frame (the newest of its text, if two
+// are offered); false if it is not offered. The next frame reports it.
 bool completePrompt(const std::string& text);
 // Reports a completion in the next frame whether or not the prompt is offered: for
-// prompts that no menu offers yet. False if no prompt has the text.
+// prompts that no menu offers yet. The newest of its text; false if none has it.
 bool forceCompletion(const std::string& text);
 
 // What a wait waits for.
