@@ -50,6 +50,21 @@ TEST_F(PlayerTest, ARestartedScriptsPromptsAreTheOnesAskedAbout) {
     EXPECT_EQ(sim::world().visit.playerTask.activity, sim::Activity::Scenario);
 }
 
+// An unloaded copy cannot switch its prompts off: its "Banking" stays offered
+// beside the new copy's.
+TEST_F(PlayerTest, OfTwoPromptsOfferedUnderOneTextTheCurrentCopysIsCompleted) {
+    standAtCounter(0);
+    targetClerk(0);
+    sim::runFrame();
+    sim::unloadPlugin();
+    loadModule();
+    sim::runFrame();
+    ASSERT_EQ(sim::offeredTexts(), (std::vector<std::string>{"Banking", "Banking"}));
+    EXPECT_EQ(sim::complete("Banking"), Outcome::Done);
+    EXPECT_NE(sim::world().visit.playerTask.activity, sim::Activity::None)
+        << "the current copy sent the player to the counter";
+}
+
 TEST_F(PlayerTest, PromptsCompletedTogetherAreReportedInOneFrameOrNotAtAll) {
     visitCounter(0);
     openDepositMenu();
