@@ -6,9 +6,9 @@
 
 namespace sim {
 
-// Before the script runs: the visit's part of the world gets ready for the frame.
+// Before the script runs: completions reported, the walk moved, draws forgotten.
 void beginFrame(World& world);
-// After the script yields: the visit's part of the world reads back the frame.
+// After it yields: what is offered, and the drawn texts read back.
 void endFrame(World& world);
 
 } // namespace sim
