@@ -1,9 +1,12 @@
 // The simulated script hook: registration, the native call protocol and frames.
 
+#include "host/log.h"
+#include "host/win32.h"
 #include "sim/dispatch.h"
 #include "sim/frame_hooks.h"
 #include "sim/script_context.h"
 #include "sim/sim.h"
+#include "sim/win32_standins.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -57,6 +60,11 @@ void resetWorld() {
     h.keyboardHandlers.clear();
     h.callOpen = false;
     h.world = World{};
+    // A new game is a new process: nothing the last one set in its environment remains.
+    SetEnvironmentVariableA(logMarkerVariable, nullptr);
+#ifndef _WIN32
+    debugOutput().clear();
+#endif
 }
 
 bool scriptRunning() {

@@ -1,18 +1,24 @@
-// Stand-ins for the two Windows functions the plug-in calls, for the native
-// build. They follow wine's behaviour, which the settings tests hold both builds
+// Stand-ins for the Windows functions the plug-in calls, for the native build.
+// The settings reader follows wine's behaviour, which the settings tests hold both builds
 // to: only the first section of a name counts; a value is the text after '=',
 // trimmed, unquoted and cut to 29 characters, read as an integer with an
 // optional sign and 0x/0o/0b prefix up to the first other character, wrapping
 // silently; no file, section, key or text gives the default.
 
+#include "sim/win32_standins.h"
 #include "host/win32.h"
 
 #include <cctype>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -143,3 +149,47 @@ extern "C" UINT GetPrivateProfileIntA(const char* section, const char* key, int 
     }
     return parseProfileInt(*value);
 }
+
+// Only whether the path names anything matters to the plug-in.
+extern "C" DWORD GetFileAttributesA(const char* path) {
+    struct stat status {};
+    return ::stat(posixPath(path).c_str(), &status) == 0 ? 0x80u : INVALID_FILE_ATTRIBUTES;
+}
+
+// As Windows: the length without the terminator, or the size needed if it does not fit.
+extern "C" DWORD GetCurrentDirectoryA(DWORD capacity, char* buffer) {
+    const std::string folder = std::filesystem::current_path().string();
+    if (folder.size() + 1 > capacity) {
+        return static_cast<DWORD>(folder.size() + 1);
+    }
+    std::memcpy(buffer, folder.c_str(), folder.size() + 1);
+    return static_cast<DWORD>(folder.size());
+}
+
+extern "C" DWORD GetEnvironmentVariableA(const char* name, char* buffer, DWORD capacity) {
+    const char* value = std::getenv(name);
+    if (value == nullptr) {
+        return 0;
+    }
+    const std::size_t length = std::strlen(value);
+    if (length + 1 > capacity) {
+        return static_cast<DWORD>(length + 1);
+    }
+    std::memcpy(buffer, value, length + 1);
+    return static_cast<DWORD>(length);
+}
+
+extern "C" BOOL SetEnvironmentVariableA(const char* name, const char* value) {
+    return (value == nullptr ? ::unsetenv(name) : ::setenv(name, value, 1)) == 0;
+}
+
+extern "C" void OutputDebugStringA(const char* text) {
+    sim::debugOutput().emplace_back(text);
+}
+
+namespace sim {
+std::vector<std::string>& debugOutput() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+} // namespace sim

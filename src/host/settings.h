@@ -9,3 +9,5 @@ struct Settings {
 };
 
 Settings readSettings();
+// Each key's value in the log, and whether Banks.ini or the default gave it.
+void logSettings();

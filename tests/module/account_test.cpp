@@ -144,13 +144,25 @@ TEST_F(UnwritableSaveTest, AReadOnlyFileStaysUntouchedUntilItIsWritableAgain) {
     EXPECT_EQ(readFile("Banking.dat"), "750 300");
 }
 
-TEST_F(UnwritableSaveTest, ASaveThatCannotCreateItsFileLeavesTheOldOne) {
+TEST_F(UnwritableSaveTest, ASaveThatCannotCreateItsTemporaryFileWritesInPlace) {
     startWithTheFileHolding("1 1");
     // Something in the way of the temporary file that no save can replace.
     std::filesystem::create_directories(workDir / "Banking.dat.tmp" / "held");
+    sim::runFrames(61);
+    EXPECT_EQ(readFile("Banking.dat"), "750 300");
+}
+
+TEST_F(UnwritableSaveTest, NoTemporaryFileAndAReadOnlyFileLeaveTheOldOne) {
+    using std::filesystem::perms;
+    startWithTheFileHolding("1 1");
+    std::filesystem::create_directories(workDir / "Banking.dat.tmp" / "held");
+    std::filesystem::permissions(workDir / "Banking.dat",
+                                 perms::owner_read | perms::group_read | perms::others_read);
     sim::runFrames(200);
     EXPECT_EQ(readFile("Banking.dat"), "1 1");
     std::filesystem::remove_all(workDir / "Banking.dat.tmp");
+    std::filesystem::permissions(workDir / "Banking.dat", perms::owner_write,
+                                 std::filesystem::perm_options::add);
     sim::runFrames(61);
     EXPECT_EQ(readFile("Banking.dat"), "750 300");
 }

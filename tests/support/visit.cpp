@@ -45,16 +45,26 @@ std::string hudMarkup(const std::string& text) {
     return "<FONT FACE='$title' COLOR='#%04X'>" + text + "</FONT>";
 }
 
-std::string shownBalance() {
-    const auto texts = sim::hudTexts();
-    if (texts.size() != 2) {
-        return "";
-    }
+namespace {
+std::string withoutMarkup(const std::string& line) {
     const std::string prefix = hudMarkup("");
-    const std::string& line = texts[1];
     const std::size_t start = prefix.size() - 7;
     if (line.size() < prefix.size() || line.compare(0, start, prefix, 0, start) != 0) {
         return "?" + line;
     }
     return line.substr(start, line.size() - prefix.size());
+}
+} // namespace
+
+std::string shownBalance() {
+    const auto texts = sim::hudTexts();
+    if (texts.size() != 2 && texts.size() != 3) {
+        return "";
+    }
+    return withoutMarkup(texts[1]);
+}
+
+std::string shownSaveWarning() {
+    const auto texts = sim::hudTexts();
+    return texts.size() == 3 ? withoutMarkup(texts[2]) : "";
 }
