@@ -86,6 +86,11 @@ int keepOriginal(KeepOriginal how, const char*& keptAs) {
     if (error != 0 && how == KeepOriginal::CopyOrMove) {
         error = saveIo.move(saveFileName, name, MoveMode::NoReplace);
     }
+    if (error != 0) {
+        return error;
+    }
+    // The kept name must be on the disk before the file it keeps is written over.
+    error = saveIo.syncFolder();
     keptAs = error == 0 ? name : nullptr;
     return error;
 }
