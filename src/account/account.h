@@ -26,6 +26,7 @@ enum class LoadRule : std::uint8_t {
     BalanceNotANumber,
     BalanceOutOfRange,
     OnlyBalance,
+    NumbersRunTogether,
     CreditNotANumber,
     CreditOutOfRange,
     TextAfterCredit,

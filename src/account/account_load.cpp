@@ -99,11 +99,15 @@ Reading readNumber(ByteReader& reader, std::int32_t& value) {
 }
 
 // Notepad starts a UTF-8 file with a byte-order mark; it is no part of the numbers.
+// The first chunk read holds the whole mark if the file has one.
 void skipByteOrderMark(ByteReader& reader) {
-    const bool marked = nextByte(reader) == 0xEF && nextByte(reader) == 0xBB &&
-                        nextByte(reader) == 0xBF && reader.error == 0;
-    if (!marked) {
-        reader.at = 0; // still within the first chunk
+    if (nextByte(reader) == endOfFile) {
+        return;
+    }
+    putBack(reader);
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(reader.chunk);
+    if (reader.size >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {
+        reader.at = 3;
     }
 }
 
@@ -147,7 +151,11 @@ LoadRule readPair(ByteReader& reader) {
     if (balance.reachedEnd) {
         return LoadRule::OnlyBalance;
     }
-    return secondNumberRule(readNumber(reader, creditAmount), reader);
+    const bool separated = isBlank(nextByte(reader));
+    putBack(reader);
+    const LoadRule creditRule = secondNumberRule(readNumber(reader, creditAmount), reader);
+    // "5-3" still loads as 5 and -3, as it always did, but is no clean pair.
+    return creditRule == LoadRule::None && !separated ? LoadRule::NumbersRunTogether : creditRule;
 }
 
 AccountLoad unreadable(int error) {

@@ -23,6 +23,8 @@ const char* ruleText(LoadRule rule) {
         return "the balance is out of range: balance at its limit, credit kept as it was";
     case LoadRule::OnlyBalance:
         return "it holds only the balance: credit kept as it was";
+    case LoadRule::NumbersRunTogether:
+        return "no white space between the two numbers";
     case LoadRule::CreditNotANumber:
         return "the credit is not a number: credit 0";
     case LoadRule::CreditOutOfRange:

@@ -19,15 +19,18 @@ constexpr std::int32_t creditBefore = -222222;
 struct Pair {
     std::int32_t balance;
     std::int32_t credit;
+    bool clean;
 };
 
-// The rules, as a reader of the file format would state them: skip blanks; an
+// The rules, as a reader of the file format would state them: a leading UTF-8
+// byte-order mark is no part of the file; skip blanks; an
 // optional sign and digits make a number; no digit gives 0 and stops; beyond the
 // 32-bit range gives the nearest limit and stops; the end of the file reached
 // while reading the first number stops before the second.
 struct Model {
     std::string_view bytes;
     std::size_t at = 0;
+    bool lastWasInRange = false; // the last number read had digits and fit
 
     static bool blank(char c) {
         return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -72,12 +75,26 @@ struct Model {
             magnitude = magnitude * 10 + (c - '0');
         }
         value = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+        lastWasInRange = true;
         return at < bytes.size();
     }
 };
 
+// Clean: two numbers in range, separated and surrounded by nothing but white space.
+bool onlyBlanksFrom(const Model& model) {
+    for (std::size_t i = model.at; i < model.bytes.size(); ++i) {
+        if (!Model::blank(model.bytes[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 Pair expectedLoad(std::string_view bytes) {
-    Pair pair{balanceBefore, creditBefore};
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
+        bytes.remove_prefix(3);
+    }
+    Pair pair{balanceBefore, creditBefore, false};
     Model model{bytes};
     std::optional<std::int32_t> balance;
     const bool goOn = model.number(balance);
@@ -85,11 +102,14 @@ Pair expectedLoad(std::string_view bytes) {
         pair.balance = *balance;
     }
     if (goOn) {
+        const bool separated = Model::blank(bytes[model.at]);
         std::optional<std::int32_t> credit;
+        model.lastWasInRange = false;
         model.number(credit);
         if (credit) {
             pair.credit = *credit;
         }
+        pair.clean = separated && model.lastWasInRange && onlyBlanksFrom(model);
     }
     return pair;
 }
@@ -103,11 +123,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     bankBalance = balanceBefore;
     creditAmount = creditBefore;
-    loadAccount();
+    const bool clean = loadAccount().outcome == LoadOutcome::Clean;
     const Pair expected = expectedLoad({reinterpret_cast<const char*>(data), size});
-    if (bankBalance != expected.balance || creditAmount != expected.credit) {
-        std::fprintf(stderr, "loaded %d %d, the rules say %d %d\n", bankBalance, creditAmount,
-                     expected.balance, expected.credit);
+    if (bankBalance != expected.balance || creditAmount != expected.credit ||
+        clean != expected.clean) {
+        std::fprintf(stderr, "loaded %d %d (%s), the rules say %d %d (%s)\n", bankBalance,
+                     creditAmount, clean ? "clean" : "partial", expected.balance, expected.credit,
+                     expected.clean ? "clean" : "partial");
         std::abort();
     }
     return 0;

@@ -50,6 +50,15 @@ const LoadCase loadCases[] = {
      "300",
      "500 0"},
     {"a NUL byte is an ordinary character", std::string("500 \0 300", 9), "500 0"},
+    {"a byte-order mark is skipped",
+     "\xEF\xBB\xBF"
+     "5000 300",
+     "5000 300"},
+    {"half a byte-order mark is no number",
+     "\xEF\xBB"
+     "5000 300",
+     "0 222"},
+    {"a byte-order mark alone keeps both", "\xEF\xBB\xBF", "111 222"},
 };
 
 TEST_F(AccountTest, EveryLoadingCase) {

@@ -98,6 +98,8 @@ const LoadCase loadCases[] = {
     {"5 -2147483649", "Loaded Banking.dat in part (the credit is out of range: credit at its "
                       "limit): balance 5 cents, credit -2147483648 dollars; the original is kept "
                       "aside before the first save"},
+    {"5-3", "Loaded Banking.dat in part (no white space between the two numbers): balance 5 cents, "
+            "credit -3 dollars; the original is kept aside before the first save"},
     {"5 3 4", "Loaded Banking.dat in part (text after the credit was ignored): balance 5 cents, "
               "credit 3 dollars; the original is kept aside before the first save"},
 };
