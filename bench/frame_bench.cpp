@@ -12,13 +12,17 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
-// A working directory of its own, so that the save frames write a real file.
+// A working directory of its own, so that the save frames write a real file; one
+// per run, so that benchmarks run side by side do not move each other's files.
 void enterScratchDirectory() {
     static const auto dir = [] {
-        auto path = std::filesystem::temp_directory_path() / "teller-bench";
+        auto path =
+            std::filesystem::temp_directory_path() / ("teller-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(path);
         return path;
     }();
@@ -65,8 +69,15 @@ void noSave(LoopState& loop) {
     loop.saveCounter = 0;
 }
 
+// The same pair again: written and moved into place, not flushed.
 void saveThisFrame(LoopState& loop) {
     loop.saveCounter = 60;
+}
+
+// A pair that differs from the last one saved: flushed to the disk, folder and all.
+void saveChangedThisFrame(LoopState& loop) {
+    loop.saveCounter = 60;
+    bankBalance = bankBalance == 50000 ? 50001 : 50000;
 }
 
 // Replays one frame's native calls, with the same hashes and argument counts,
@@ -135,6 +146,8 @@ BENCHMARK_CAPTURE(measureFrames, night_away, FrameState{nightAway, noSave});
 BENCHMARK_CAPTURE(measureFrames, deposit_menu_at_counter, FrameState{atCounterDepositMenu, noSave});
 BENCHMARK_CAPTURE(measureFrames, walking_up, FrameState{walkingUp, noSave});
 BENCHMARK_CAPTURE(measureFrames, save_frame, FrameState{farFromCounters, saveThisFrame});
+BENCHMARK_CAPTURE(measureFrames, changed_save_frame,
+                  FrameState{farFromCounters, saveChangedThisFrame});
 BENCHMARK(BM_BareNativeRoundTrip);
 
 BENCHMARK_MAIN();

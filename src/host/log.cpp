@@ -19,6 +19,8 @@
 namespace {
 
 bool logOpenedInModule = false;
+// Once a line no longer fits under the cap, no later line is written either.
+bool logFull = false;
 int scriptStartsInModule = 0;
 
 bool markerSet() {
@@ -36,10 +38,11 @@ void appendToFile(const char* bytes, std::size_t count, bool startAnew) {
         return;
     }
     LARGE_INTEGER size{};
-    if (GetFileSizeEx(file, &size) &&
-        static_cast<std::size_t>(size.QuadPart) + count <= logCapacity &&
-        SetFilePointerEx(file, LARGE_INTEGER{}, nullptr, FILE_END)) {
-        DWORD written = 0;
+    if (GetFileSizeEx(file, &size)) {
+        logFull = static_cast<std::size_t>(size.QuadPart) + count > logCapacity;
+    }
+    DWORD written = 0;
+    if (!logFull && SetFilePointerEx(file, LARGE_INTEGER{}, nullptr, FILE_END)) {
         WriteFile(file, bytes, static_cast<DWORD>(count), &written, nullptr);
     }
     CloseHandle(file);
@@ -66,8 +69,10 @@ void appendToFile(const char* bytes, std::size_t count, bool startAnew) {
         return;
     }
     struct stat status {};
-    if (::fstat(fd, &status) == 0 &&
-        static_cast<std::size_t>(status.st_size) + count <= logCapacity) {
+    if (::fstat(fd, &status) == 0) {
+        logFull = static_cast<std::size_t>(status.st_size) + count > logCapacity;
+    }
+    if (!logFull) {
         const ssize_t written = ::write(fd, bytes, count);
         static_cast<void>(written);
     }
@@ -116,7 +121,9 @@ void writeLog(const LogLine& line) {
         startAnew = !markerSet();
         SetEnvironmentVariableA(logMarkerVariable, "1");
     }
-    appendToFile(bytes, line.length + 2, startAnew);
+    if (!logFull) {
+        appendToFile(bytes, line.length + 2, startAnew);
+    }
     bytes[line.length] = '\n';
     bytes[line.length + 1] = '\0';
     OutputDebugStringA(bytes);

@@ -146,7 +146,8 @@ TEST_F(TellerLogTest, NoLineInASteadyFrame) {
 TEST_F(TellerLogTest, AFullLogTakesNoMoreLines) {
     loadModule();
     sim::runFrame();
-    const std::string full(64 * 1024 - 10, 'x'); // the cap, a copy on purpose
+    const std::string full(64 * 1024 - 60,
+                           'x'); // room for a short line only under the cap (a copy)
     writeFile("Teller.log", full);
     sim::restartScript();
     sim::runFrames(61);
