@@ -40,29 +40,29 @@ const char* stepText(SaveStep step) {
     case SaveStep::None:
         break;
     case SaveStep::ReadOnly:
-        return "Banking.dat is read-only";
+        return ": Banking.dat is read-only";
     case SaveStep::CreateTemp:
-        return "creating Banking.dat.tmp";
+        return " while creating Banking.dat.tmp";
     case SaveStep::WriteTemp:
-        return "writing Banking.dat.tmp";
+        return " while writing Banking.dat.tmp";
     case SaveStep::FlushTemp:
-        return "flushing Banking.dat.tmp to the disk";
+        return " while flushing Banking.dat.tmp to the disk";
     case SaveStep::CloseTemp:
-        return "closing Banking.dat.tmp";
+        return " while closing Banking.dat.tmp";
     case SaveStep::KeepOriginal:
-        return "keeping the original Banking.dat aside before replacing it";
+        return ": the original Banking.dat could not be kept aside, so it was not replaced";
     case SaveStep::Replace:
-        return "moving Banking.dat.tmp over Banking.dat";
+        return " while moving Banking.dat.tmp over Banking.dat";
     case SaveStep::SyncFolder:
-        return "flushing the folder to the disk";
+        return " while flushing the folder to the disk";
     case SaveStep::OpenInPlace:
-        return "opening Banking.dat to write it in place";
+        return " while opening Banking.dat to write it in place";
     case SaveStep::WriteInPlace:
-        return "writing Banking.dat in place";
+        return " while writing Banking.dat in place";
     case SaveStep::FlushInPlace:
-        return "flushing Banking.dat to the disk";
+        return " while flushing Banking.dat to the disk";
     case SaveStep::CloseInPlace:
-        return "closing Banking.dat";
+        return " while closing Banking.dat";
     }
     return "";
 }
@@ -91,7 +91,7 @@ void logWay(const SaveOutcome& outcome) {
 
 void logFailure(const SaveOutcome& outcome) {
     LogLine line;
-    line << "Save failed at " << stepText(outcome.failedStep);
+    line << "Save failed" << stepText(outcome.failedStep);
     appendSystemError(line, outcome.error);
     if (outcome.way == SaveWay::InPlace) {
         line << "; Banking.dat.tmp could not be created either";

@@ -58,7 +58,7 @@ protected:
         }
         return seen;
     }
-    int failureLines() { return logLinesStartingWith(workDir, "Save failed at "); }
+    int failureLines() { return logLinesStartingWith(workDir, "Save failed"); }
 };
 
 TEST_F(SaveTroubleTest, AReadOnlyFileIsNeverTouchedAndTheCounterSaysSo) {
@@ -70,7 +70,7 @@ TEST_F(SaveTroubleTest, AReadOnlyFileIsNeverTouchedAndTheCounterSaysSo) {
     EXPECT_EQ(shownSaveWarning(), warning);
     EXPECT_EQ(failureLines(), 1) << "one line for a run of failures";
     EXPECT_THAT(logLines(workDir),
-                testing::Contains(StartsWith("Save failed at Banking.dat is read-only (error ")));
+                testing::Contains(StartsWith("Save failed: Banking.dat is read-only (error ")));
 
     placePlayer({0.0f, 0.0f, 0.0f});
     sim::runFrame();
@@ -207,7 +207,8 @@ TEST_F(SaveTroubleTest, AFileHeldByAnotherProgramIsNeverReplaced) {
     EXPECT_THAT(logLines(workDir),
                 testing::Contains(StartsWith("Banking.dat cannot be read (error 32: ")));
     EXPECT_THAT(logLines(workDir),
-                testing::Contains(StartsWith("Save failed at keeping the original Banking.dat")));
+                testing::Contains(
+                    StartsWith("Save failed: the original Banking.dat could not be kept aside")));
     CloseHandle(held);
     sim::runFrames(61);
     EXPECT_EQ(readFile("Banking.dat.bad"), "5000 0");

@@ -3,8 +3,10 @@
 
 #include "account/account.h"
 #include "account/account_file.h"
+#include "account/account_log.h"
 #include "account/save_io.h"
 #include "support/fixture.h"
+#include "support/log_lines.h"
 
 #include <gmock/gmock.h>
 
@@ -107,6 +109,32 @@ TEST_F(SaveFileTest, ASaveFailingAtAnyStepLeavesTheOldFileAndTheNextOneWrites) {
         EXPECT_EQ(saveAccount().failedStep, SaveStep::None);
         EXPECT_EQ(readFile("Banking.dat"), "-2147483648 2147483647");
     }
+}
+
+// A game under Program Files: no new file may be made and Banking.dat may not be
+// written either. The log names both refusals, once for the whole run of failures.
+TEST_F(SaveFileTest, AFolderNobodyMayWriteIsLoggedOnceWithBothErrors) {
+    writeFile("Banking.dat", "750 300");
+    saveIo.open = [](const char*, OpenMode, IoFile&) { return accessDeniedError(); };
+    startSaveReport();
+    for (int save = 0; save < 3; ++save) {
+        const SaveOutcome outcome = saveAccount();
+        EXPECT_EQ(outcome.failedStep, SaveStep::OpenInPlace);
+        EXPECT_EQ(outcome.way, SaveWay::InPlace);
+        reportSave(outcome);
+    }
+    EXPECT_TRUE(lastSaveFailed());
+    const auto lines = logLines(workDir);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], testing::StartsWith("Save failed while opening Banking.dat to write it "
+                                              "in place (error "));
+    EXPECT_THAT(lines[0],
+                testing::HasSubstr("; Banking.dat.tmp could not be created either (error "));
+    saveIo = systemSaveIo();
+    reportSave(saveAccount());
+    EXPECT_FALSE(lastSaveFailed());
+    EXPECT_THAT(logLines(workDir),
+                testing::Contains("Saves work again: Banking.dat holds the balance"));
 }
 
 TEST_F(SaveFileTest, LoadingIgnoresALeftoverTemporaryFile) {
