@@ -7,6 +7,7 @@
 #include "sim/script_context.h"
 #include "sim/sim.h"
 #include "sim/win32_standins.h"
+#include "world/blip_record.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -60,7 +61,8 @@ void resetWorld() {
     h.keyboardHandlers.clear();
     h.callOpen = false;
     h.world = World{};
-    // A new game is a new process: nothing the last one set in its environment remains.
+    // A new game process has none of the variables the last game's Teller set.
+    SetEnvironmentVariableA(blipRecordVariable, nullptr);
     SetEnvironmentVariableA(logMarkerVariable, nullptr);
 #ifndef _WIN32
     debugOutput().clear();

@@ -1,6 +1,6 @@
 // Stand-ins for the Windows functions the plug-in calls, for the native build.
-// The settings reader follows wine's behaviour, which the settings tests hold both builds
-// to: only the first section of a name counts; a value is the text after '=',
+// The profile reader follows wine's behaviour, which the settings tests hold both
+// builds to: only the first section of a name counts; a value is the text after '=',
 // trimmed, unquoted and cut to 29 characters, read as an integer with an
 // optional sign and 0x/0o/0b prefix up to the first other character, wrapping
 // silently; no file, section, key or text gives the default.
@@ -10,10 +10,10 @@
 
 #include <cctype>
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -133,7 +133,56 @@ UINT parseProfileInt(const std::string& text) {
     return negative ? 0u - value : value;
 }
 
+// Windows compares variable names without regard to case.
+struct NameLess {
+    bool operator()(std::string_view a, std::string_view b) const {
+        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+            const int ca = std::toupper(static_cast<unsigned char>(a[i]));
+            const int cb = std::toupper(static_cast<unsigned char>(b[i]));
+            if (ca != cb) {
+                return ca < cb;
+            }
+        }
+        return a.size() < b.size();
+    }
+    using is_transparent = void;
+};
+
+// The process environment as the plug-in sees it: only what it set itself, since
+// a game process starts with none of Teller's variables.
+std::map<std::string, std::string, NameLess>& environment() {
+    static std::map<std::string, std::string, NameLess> variables;
+    return variables;
+}
+
 } // namespace
+
+extern "C" DWORD GetEnvironmentVariableA(const char* name, char* buffer, DWORD size) {
+    const auto found = environment().find(std::string_view(name));
+    if (found == environment().end()) {
+        return 0;
+    }
+    const std::string& value = found->second;
+    if (value.size() >= size) {
+        return static_cast<DWORD>(value.size() + 1); // the size needed, terminator included
+    }
+    std::memcpy(buffer, value.c_str(), value.size() + 1);
+    return static_cast<DWORD>(value.size());
+}
+
+extern "C" BOOL SetEnvironmentVariableA(const char* name, const char* value) {
+    const auto found = environment().find(std::string_view(name));
+    if (value == nullptr) {
+        if (found != environment().end()) {
+            environment().erase(found);
+        }
+    } else if (found != environment().end()) {
+        found->second = value;
+    } else {
+        environment().emplace(name, value);
+    }
+    return TRUE;
+}
 
 extern "C" DWORD GetTickCount() {
     using namespace std::chrono;
@@ -164,23 +213,6 @@ extern "C" DWORD GetCurrentDirectoryA(DWORD capacity, char* buffer) {
     }
     std::memcpy(buffer, folder.c_str(), folder.size() + 1);
     return static_cast<DWORD>(folder.size());
-}
-
-extern "C" DWORD GetEnvironmentVariableA(const char* name, char* buffer, DWORD capacity) {
-    const char* value = std::getenv(name);
-    if (value == nullptr) {
-        return 0;
-    }
-    const std::size_t length = std::strlen(value);
-    if (length + 1 > capacity) {
-        return static_cast<DWORD>(length + 1);
-    }
-    std::memcpy(buffer, value, length + 1);
-    return static_cast<DWORD>(length);
-}
-
-extern "C" BOOL SetEnvironmentVariableA(const char* name, const char* value) {
-    return (value == nullptr ? ::unsetenv(name) : ::setenv(name, value, 1)) == 0;
 }
 
 extern "C" void OutputDebugStringA(const char* text) {
