@@ -1,11 +1,13 @@
 // The simulated script hook: registration, the native call protocol and frames.
 
+#include "sim/hook.h"
+
 #include "host/log.h"
 #include "host/win32.h"
 #include "sim/dispatch.h"
 #include "sim/frame_hooks.h"
+#include "sim/plugin_loader.h"
 #include "sim/script_context.h"
-#include "sim/sim.h"
 #include "sim/win32_standins.h"
 #include "world/blip_record.h"
 

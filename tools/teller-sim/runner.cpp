@@ -2,8 +2,9 @@
 
 #include "file_watch.h"
 #include "observe.h"
+#include "sim/bank_counters.h"
+#include "sim/player.h"
 #include "sim/sim.h"
-#include "sim/visit.h"
 #include "sim/world_sites.h"
 
 #include <algorithm>
