@@ -1,9 +1,11 @@
 #include "host/main_loop.h"
 
 #include "account/account.h"
+#include "account/account_log.h"
 #include "account/transactions.h"
 #include "host/money_prompts.h"
 #include "native/hook.h"
+#include "native/log.h"
 #include "native/natives.h"
 #include "ui/prompts.h"
 
@@ -12,9 +14,12 @@ void startBankLoop(LoopState& state) {
     registerMainPrompts();
     registerCreditPrompts();
     state.playerPed = fetchPlayerPed();
+    logScriptStart();
     state.settings = readSettings();
+    logSettings();
     state.targetingPlayer = fetchTargetingPlayer();
-    loadAccount();
+    logAccountLoad(loadAccount());
+    startSaveReport();
     removeLeftoverBankBlips();
 }
 
@@ -23,7 +28,7 @@ namespace {
 void countToAutosave(std::int32_t& saveCounter) {
     ++saveCounter;
     if (saveCounter >= autosaveInterval) {
-        saveAccount();
+        reportSave(saveAccount());
         saveCounter = 0;
     }
 }
@@ -47,6 +52,9 @@ void runFrame(LoopState& state) {
     sayPendingThanks(state.menu, state.playerPed);
     if (atCounter(state.playerPos)) {
         drawBalanceReadout(state.balanceText);
+        if (lastSaveFailed()) {
+            drawSaveWarning();
+        }
         limitDepositMenu(state.menu.counterState, moneyOptionCovered);
         removeBankBlips(state.sites);
     } else {

@@ -1,18 +1,45 @@
 #include "host/settings.h"
 
+#include "native/log.h"
 #include "native/win32.h"
 
 namespace {
 constexpr const char* settingsPath = ".\\Banks.ini";
+constexpr const char* settingsSection = "MISC";
+constexpr const char* loseMoneyKey = "LOSE_MONEY_ON_DEATH";
+constexpr const char* percentKey = "PERCENT_OF_MONEY_LOST_ON_DEATH";
 
-std::int32_t readKey(const char* key) {
-    return static_cast<std::int32_t>(GetPrivateProfileIntA("MISC", key, 1, settingsPath));
+std::int32_t readKey(const char* key, int defaultValue = 1) {
+    return static_cast<std::int32_t>(
+        GetPrivateProfileIntA(settingsSection, key, defaultValue, settingsPath));
+}
+
+// A key Banks.ini does not set gives whatever default is asked for: two different
+// defaults tell it from a key set to one of them.
+void logKey(const char* key, bool fileFound) {
+    const std::int32_t value = readKey(key);
+    LogLine line;
+    line << "Setting " << key << " = " << std::int64_t{value};
+    if (!fileFound) {
+        line << " (the default: there is no Banks.ini)";
+    } else if (readKey(key, 2) != value) {
+        line << " (the default: Banks.ini does not set it)";
+    } else {
+        line << " (from Banks.ini)";
+    }
+    writeLog(line);
 }
 } // namespace
 
 Settings readSettings() {
     Settings settings;
-    settings.loseMoneyOnDeath = readKey("LOSE_MONEY_ON_DEATH") != 0;
-    settings.percentOfMoneyLostOnDeath = readKey("PERCENT_OF_MONEY_LOST_ON_DEATH");
+    settings.loseMoneyOnDeath = readKey(loseMoneyKey) != 0;
+    settings.percentOfMoneyLostOnDeath = readKey(percentKey);
     return settings;
+}
+
+void logSettings() {
+    const bool fileFound = GetFileAttributesA(settingsPath) != INVALID_FILE_ATTRIBUTES;
+    logKey(loseMoneyKey, fileFound);
+    logKey(percentKey, fileFound);
 }

@@ -12,3 +12,5 @@ struct Settings {
 
 // Reads both keys, each defaulting to 1 when missing.
 Settings readSettings();
+// Each key's value in the log, and whether Banks.ini or the default gave it.
+void logSettings();

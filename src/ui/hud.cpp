@@ -84,3 +84,9 @@ void drawBalanceReadout(const BalanceText& balanceText) {
              icon.height, 0.0f, 255, 255, 255, 255, 1);
     callVoid(native::ReleaseTextureDict, textureDictionary);
 }
+
+// A smaller line just below the balance, right-aligned with it as far as its length
+// allows, in a warm colour that still reads over a light sky.
+void drawSaveWarning() {
+    drawTextAt(HudLine::SaveWarning, saveWarningText, saveWarningPlace);
+}

@@ -20,9 +20,9 @@ constexpr std::uint64_t ReleaseTextureDict =
 
 // The game reads a drawn text after the call returns, so each line of the HUD
 // keeps its own copy until that line is drawn again.
-enum class HudLine : std::uint8_t { BalanceShadow, Balance };
+enum class HudLine : std::uint8_t { BalanceShadow, Balance, SaveWarning };
 // How many HUD lines keep a copy.
-constexpr int hudLineCount = 2;
+constexpr int hudLineCount = 3;
 
 // "$" and the balance in whole dollars, composed once per frame.
 struct BalanceText {
@@ -54,6 +54,9 @@ inline constexpr HudTextPlace balanceTextPlace{0.93500006f, 0.065f, {240, 255, 2
 // The icon right of the text.
 inline constexpr HudSpritePlace balanceIconPlace{0.969f, 0.081499994f, 0.018f, 0.033f};
 
+// The save warning below the balance, smaller and in amber.
+inline constexpr HudTextPlace saveWarningPlace{0.865f, 0.1f, {255, 200, 120, 255}, 0.3f};
+
 // Draws one text on the HUD in the given line's copy.
 void drawHudText(HudLine line, const char* text, float x, float y, HudColour colour, bool textFlag,
                  float scaleX, float scaleY);
@@ -61,3 +64,8 @@ void drawHudText(HudLine line, const char* text, float x, float y, HudColour col
 void composeBalanceText(BalanceText& balanceText, std::int32_t balanceCents);
 // The balance, its shadow and the icon.
 void drawBalanceReadout(const BalanceText& balanceText);
+
+// Shown below the balance while the most recent save has failed.
+inline constexpr const char* saveWarningText = "Balance not saved - see Teller.log";
+// Draws the save warning.
+void drawSaveWarning();
