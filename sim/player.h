@@ -102,6 +102,7 @@ bool forceCompletion(const std::string& text);
 
 // What a wait waits for.
 struct Condition {
+    // Which kind of condition.
     enum class Kind {
         Offered, // a prompt with this text is offered
         Arrived, // the player stands at the counter, playing the teller scenario

@@ -37,8 +37,12 @@ extern "C" UINT GetPrivateProfileIntA(const char* section, const char* key, int 
 extern "C" DWORD GetEnvironmentVariableA(const char* name, char* buffer, DWORD size);
 // A null value removes the variable.
 extern "C" BOOL SetEnvironmentVariableA(const char* name, const char* value);
+// What GetFileAttributesA answers for a path with nothing at it.
 constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFF;
+// The attributes of what is at the path.
 extern "C" DWORD GetFileAttributesA(const char* path);
+// The working folder into buffer; its length.
 extern "C" DWORD GetCurrentDirectoryA(DWORD capacity, char* buffer);
+// Hands a text to the debugger.
 extern "C" void OutputDebugStringA(const char* text);
 #endif
