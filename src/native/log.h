@@ -17,7 +17,7 @@ inline constexpr const char* logMarkerVariable = "TELLER_LOG";
 
 // One line, composed in place: a line too long for it is cut short.
 struct LogLine {
-    char text[480];         // the line so far, not NUL-terminated
+    char text[480];         // the line so far, NUL-terminated
     std::size_t length = 0; // how many characters it holds
 };
 
