@@ -56,6 +56,5 @@ const Vec3* entityPositionOf(const World& world, std::int32_t entity);
 
 // Trace helpers.
 std::vector<TraceEntry> callsOf(std::uint64_t hash);
-std::string describeCall(const TraceEntry& entry);
 
 } // namespace sim

@@ -71,24 +71,36 @@ std::vector<std::string> offeredTexts() {
     return texts;
 }
 
+// Prompts are never deleted, so a restarted script leaves the earlier run's
+// prompts of the same texts registered: a text is offered when any prompt of it
+// is, exactly as the player sees the game's list.
 bool offered(const std::string& text) {
-    const SimPrompt* prompt = promptWithText(text);
-    return prompt != nullptr && prompt->offeredAtYield;
+    for (const SimPrompt& prompt : world().visit.prompts) {
+        if (prompt.text == text && prompt.offeredAtYield) {
+            return true;
+        }
+    }
+    return false;
 }
 
+// The most recently registered: the current run's, after a restart of the script.
 const SimPrompt* promptWithText(const std::string& text) {
-    for (const SimPrompt& prompt : world().visit.prompts) {
-        if (prompt.text == text) {
-            return &prompt;
+    const auto& prompts = world().visit.prompts;
+    for (auto prompt = prompts.rbegin(); prompt != prompts.rend(); ++prompt) {
+        if (prompt->text == text) {
+            return &*prompt;
         }
     }
     return nullptr;
 }
 
+// A text offered twice (a prompt an unloaded copy of the plug-in left on) is
+// completed on the current run's prompt, the most recently registered.
 bool completePrompt(const std::string& text) {
-    for (SimPrompt& prompt : world().visit.prompts) {
-        if (prompt.text == text && prompt.offeredAtYield) {
-            prompt.pendingCompletion = true;
+    auto& prompts = world().visit.prompts;
+    for (auto prompt = prompts.rbegin(); prompt != prompts.rend(); ++prompt) {
+        if (prompt->text == text && prompt->offeredAtYield) {
+            prompt->pendingCompletion = true;
             return true;
         }
     }
@@ -96,9 +108,10 @@ bool completePrompt(const std::string& text) {
 }
 
 bool forceCompletion(const std::string& text) {
-    for (SimPrompt& prompt : world().visit.prompts) {
-        if (prompt.text == text) {
-            prompt.pendingCompletion = true;
+    auto& prompts = world().visit.prompts;
+    for (auto prompt = prompts.rbegin(); prompt != prompts.rend(); ++prompt) {
+        if (prompt->text == text) {
+            prompt->pendingCompletion = true; // the current run's prompt
             return true;
         }
     }

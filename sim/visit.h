@@ -30,11 +30,13 @@ struct OfferedPrompt {
 };
 std::vector<OfferedPrompt> offeredPrompts();
 std::vector<std::string> offeredTexts();
+// Whether any prompt of this text was offered when the script last yielded.
 bool offered(const std::string& text);
 
 // The player completes the prompt with this text: accepted only if it was offered
 // when the script last yielded; the next frame reports it.
 bool completePrompt(const std::string& text);
+// The most recently registered prompt of this text: the current run's.
 const SimPrompt* promptWithText(const std::string& text);
 // Reports a completion in the next frame whether or not the prompt was offered:
 // for prompts that no menu offers yet.

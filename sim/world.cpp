@@ -1,6 +1,7 @@
 // What the game computes from the world: distances, name hashes, positions.
 
 #include "sim/sim.h"
+#include "sim/trace_names.h"
 
 #include <cctype>
 #include <cmath>
@@ -25,6 +26,7 @@ Hash gameHash(const char* name) {
     hash += hash << 3;
     hash ^= hash >> 11;
     hash += hash << 15;
+    rememberHashName(hash, name);
     return hash;
 }
 

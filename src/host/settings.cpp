@@ -12,7 +12,7 @@ std::int32_t readKey(const char* key) {
 
 Settings readSettings() {
     Settings settings;
-    settings.loseMoneyOnDeath = readKey("LOSE_MONEY_ON_DEATH") != 0;
-    settings.percentOfMoneyLostOnDeath = readKey("PERCENT_OF_MONEY_LOST_ON_DEATH");
+    settings.loseMoneyOnDeath = readKey(settingLoseMoneyOnDeath) != 0;
+    settings.percentOfMoneyLostOnDeath = readKey(settingPercentLostOnDeath);
     return settings;
 }

@@ -8,4 +8,8 @@ struct Settings {
     std::int32_t percentOfMoneyLostOnDeath = 1;
 };
 
+// The keys of section "MISC", as a player's Banks.ini spells them.
+inline constexpr const char* settingLoseMoneyOnDeath = "LOSE_MONEY_ON_DEATH";
+inline constexpr const char* settingPercentLostOnDeath = "PERCENT_OF_MONEY_LOST_ON_DEATH";
+
 Settings readSettings();

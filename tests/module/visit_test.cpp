@@ -257,7 +257,11 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{19999, 0, depositMenu({"Cash-out $10", "Cash-out $50", "Cash-out everything"})},
         LimitCase{20000, 7,
                   depositMenu({"Cash-in all your money", "Cash-out $10", "Cash-out $50",
-                               "Cash-out $200", "Cash-out everything"})}));
+                               "Cash-out $200", "Cash-out everything"})}),
+    [](const ::testing::TestParamInfo<LimitCase>& limit) {
+        return "Balance" + std::to_string(limit.param.balance) + "cCash" +
+               std::to_string(limit.param.cash) + "c";
+    });
 
 TEST_F(VisitTest, AwayFromTheCountersTheOpenMenuOffersEveryOptionAndNoReadout) {
     visitCounter(0);
