@@ -15,10 +15,10 @@ cores="$(nproc)"
 # Every process works in a folder of its own (the target sees to it), so every
 # path given here is absolute.
 status=0
-build/fuzz/bin/teller_fuzz_load -fork="$cores" -max_total_time="$seconds" -print_final_stats=1 \
+"$PWD/build/fuzz/bin/teller_fuzz_load" -fork="$cores" -max_total_time="$seconds" -print_final_stats=1 \
     -artifact_prefix="$work/findings/" "$@" "$work/corpus" >"$work/fuzz.log" 2>&1 || status=$?
-grep -E "^(#[0-9]+: .*DONE|INFO: fuzzed for|stat::number_of_executed_units|==[0-9]+==ERROR|INFO: exiting)" \
-    "$work/fuzz.log" | tail -5 || true
+grep -E "^#[0-9]+: cov" "$work/fuzz.log" | tail -1 || true
+grep -E "^(==[0-9]+==ERROR|SUMMARY|INFO: exiting)" "$work/fuzz.log" || true
 findings="$(find "$work/findings" -type f | wc -l)"
 echo "fuzzing loading on $cores cores: $findings findings, exit $status (log: build/fuzz/run/fuzz.log)"
 if [ "$status" -ne 0 ] || [ "$findings" -ne 0 ]; then

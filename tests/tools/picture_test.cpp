@@ -72,11 +72,14 @@ std::string pictureAtTheCounter() {
     options.picture = (folder / "last.svg").string();
     const auto outcome = teller::runScenario(parsed.actions, options, ignoreStep, nullptr);
     EXPECT_EQ(outcome.failed, 0);
-    std::ifstream file(options.picture);
     std::ostringstream svg;
-    svg << file.rdbuf();
+    {
+        std::ifstream file(options.picture);
+        svg << file.rdbuf();
+    } // closed before the folder goes: Windows removes no open file
     fs::current_path(before);
-    fs::remove_all(folder);
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
     return svg.str();
 }
 

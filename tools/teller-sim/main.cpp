@@ -75,6 +75,17 @@ fs::path freshGameFolder() {
     return fs::temp_directory_path() / ("teller-sim-" + std::to_string(stamp));
 }
 
+// A scenario may have made the folder or its files read-only, which Windows will
+// not remove.
+void removeGameFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, error);
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add, error);
+    }
+    fs::remove_all(folder, error);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -177,7 +188,7 @@ int main(int argc, char** argv) {
 
     fs::current_path(fs::temp_directory_path(), error);
     if (gameDir.empty() && !keep) {
-        fs::remove_all(folder, error);
+        removeGameFolder(folder);
     }
     if (reporter.style == teller::ReportStyle::Json) {
         std::printf("{\"summary\":{\"passed\":%d,\"failed\":%d}}\n", outcome.passed,
