@@ -4,6 +4,7 @@
 #include "sim/frame_hooks.h"
 #include "sim/script_context.h"
 #include "sim/sim.h"
+#include "world/blip_record.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -57,6 +58,8 @@ void resetWorld() {
     h.keyboardHandlers.clear();
     h.callOpen = false;
     h.world = World{};
+    // A new game process has none of the variables the last game's Teller set.
+    SetEnvironmentVariableA(blipRecordVariable, nullptr);
 }
 
 bool scriptRunning() {

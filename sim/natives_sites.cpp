@@ -46,6 +46,15 @@ void vanishBlip(World& world, BlipId handle) {
     }
 }
 
+BlipId placeOtherScriptsBlip(World& world) {
+    SimBlip blip;
+    blip.handle = world.sites.nextBlip++;
+    blip.name = "another script's";
+    blip.createdFrame = world.frame;
+    world.sites.blips.push_back(blip);
+    return blip.handle;
+}
+
 bool blipWasMade(const World& world, BlipId handle) {
     return handle >= SitesWorld::firstBlip && handle < world.sites.nextBlip;
 }

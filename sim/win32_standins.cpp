@@ -1,6 +1,6 @@
-// Stand-ins for the two Windows functions the plug-in calls, for the native
-// build. They follow wine's behaviour, which the settings tests hold both builds
-// to: only the first section of a name counts; a value is the text after '=',
+// Stand-ins for the Windows functions the plug-in calls, for the native build.
+// The profile reader follows wine's behaviour, which the settings tests hold both
+// builds to: only the first section of a name counts; a value is the text after '=',
 // trimmed, unquoted and cut to 29 characters, read as an integer with an
 // optional sign and 0x/0o/0b prefix up to the first other character, wrapping
 // silently; no file, section, key or text gives the default.
@@ -9,7 +9,9 @@
 
 #include <cctype>
 #include <chrono>
+#include <cstring>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -127,7 +129,56 @@ UINT parseProfileInt(const std::string& text) {
     return negative ? 0u - value : value;
 }
 
+// Windows compares variable names without regard to case.
+struct NameLess {
+    bool operator()(std::string_view a, std::string_view b) const {
+        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+            const int ca = std::toupper(static_cast<unsigned char>(a[i]));
+            const int cb = std::toupper(static_cast<unsigned char>(b[i]));
+            if (ca != cb) {
+                return ca < cb;
+            }
+        }
+        return a.size() < b.size();
+    }
+    using is_transparent = void;
+};
+
+// The process environment as the plug-in sees it: only what it set itself, since
+// a game process starts with none of Teller's variables.
+std::map<std::string, std::string, NameLess>& environment() {
+    static std::map<std::string, std::string, NameLess> variables;
+    return variables;
+}
+
 } // namespace
+
+extern "C" DWORD GetEnvironmentVariableA(const char* name, char* buffer, DWORD size) {
+    const auto found = environment().find(std::string_view(name));
+    if (found == environment().end()) {
+        return 0;
+    }
+    const std::string& value = found->second;
+    if (value.size() >= size) {
+        return static_cast<DWORD>(value.size() + 1); // the size needed, terminator included
+    }
+    std::memcpy(buffer, value.c_str(), value.size() + 1);
+    return static_cast<DWORD>(value.size());
+}
+
+extern "C" BOOL SetEnvironmentVariableA(const char* name, const char* value) {
+    const auto found = environment().find(std::string_view(name));
+    if (value == nullptr) {
+        if (found != environment().end()) {
+            environment().erase(found);
+        }
+    } else if (found != environment().end()) {
+        found->second = value;
+    } else {
+        environment().emplace(name, value);
+    }
+    return TRUE;
+}
 
 extern "C" DWORD GetTickCount() {
     using namespace std::chrono;

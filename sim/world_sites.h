@@ -50,6 +50,8 @@ SimBlip* findBlip(World& world, BlipId handle);
 std::vector<const SimBlip*> liveBlips(const World& world);
 // The game removes a blip on its own, as it may at any time.
 void vanishBlip(World& world, BlipId handle);
+// Another script of the game places a blip of its own, which Teller must leave.
+BlipId placeOtherScriptsBlip(World& world);
 // Whether the game ever gave out this handle, live or removed.
 bool blipWasMade(const World& world, BlipId handle);
 // Long runs drop the records of removed blips and of finished task lists; what

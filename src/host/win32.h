@@ -29,4 +29,7 @@ constexpr DWORD DLL_THREAD_DETACH = 3;
 extern "C" DWORD GetTickCount();
 extern "C" UINT GetPrivateProfileIntA(const char* section, const char* key, int defaultValue,
                                       const char* path);
+extern "C" DWORD GetEnvironmentVariableA(const char* name, char* buffer, DWORD size);
+// A null value removes the variable.
+extern "C" BOOL SetEnvironmentVariableA(const char* name, const char* value);
 #endif

@@ -2,15 +2,12 @@
 
 #include "native/invoke.h"
 #include "native/natives.h"
+#include "world/blip_record.h"
 
 const Hash bankDoors[bankDoorCount] = {0x9D80B409, 0xE7AC488F, 0x67532133, 0x7C920A0F, 0x80A4D3D6,
                                        0xA7E860BB, 0xC5C0F0F7, 0xB812559A, 0x1FA6C11F};
 
 namespace {
-
-// The blips placed in this process, by counter. The game keeps a blip when the
-// script that placed it restarts; this record outlives the loop's own.
-BlipId placedBankBlips[counterCount] = {};
 
 constexpr std::int32_t doorUnlocked = 0;
 constexpr std::int32_t doorLocked = 1;
@@ -38,7 +35,6 @@ void addModifier(BlipId blip, const char* modifierName) {
 void createBankBlip(BlipId& slot, int counter) {
     const Vec3& anchor = counterSpots[counter].anchor;
     slot = callInt(native::CreateBlipAtCoords, bankBlipKind, anchor.x, anchor.y, anchor.z);
-    placedBankBlips[counter] = slot;
     const Hash sprite = hashOf("blip_proc_bank");
     callVoid(native::SetBlipSprite, slot, sprite, 0);
     addModifier(slot, "BLIP_MODIFIER_RADAR_EDGE_NEVER");
@@ -84,27 +80,36 @@ void updateBankSites(BankSites& sites) {
 }
 
 void removeBankBlips(BankSites& sites) {
-    for (int i = 0; i < counterCount; ++i) {
-        if (blipExists(sites.bankBlips[i])) {
-            callVoid(native::RemoveBlip, &sites.bankBlips[i]);
-            placedBankBlips[i] = 0;
+    bool removed = false;
+    for (BlipId& blip : sites.bankBlips) {
+        if (blipExists(blip)) {
+            callVoid(native::RemoveBlip, &blip);
+            removed = true;
         }
+    }
+    if (removed) {
+        keepBlipRecord(sites.bankBlips);
     }
 }
 
 void ensureBankBlips(BankSites& sites) {
+    bool created = false;
     for (int i = 0; i < counterCount; ++i) {
         if (!blipExists(sites.bankBlips[i])) {
             createBankBlip(sites.bankBlips[i], i);
+            created = true;
         }
+    }
+    if (created) {
+        keepBlipRecord(sites.bankBlips);
     }
 }
 
 void removeLeftoverBankBlips() {
-    for (BlipId& blip : placedBankBlips) {
-        if (blip != 0 && blipExists(blip)) {
-            callVoid(native::RemoveBlip, &blip);
+    LeftoverBlips leftovers = takeBlipRecord();
+    for (int i = 0; i < leftovers.count; ++i) {
+        if (blipExists(leftovers.blips[i])) {
+            callVoid(native::RemoveBlip, &leftovers.blips[i]);
         }
-        blip = 0;
     }
 }

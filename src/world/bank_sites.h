@@ -39,6 +39,7 @@ void updateBankSites(BankSites& sites);
 void removeBankBlips(BankSites& sites);
 // Creates the blip of every slot whose blip does not exist.
 void ensureBankBlips(BankSites& sites);
-// At start-up: removes the blips an earlier run of the script in this process
-// left on the map, since the new run's record of its blips starts empty.
+// At start-up: removes the blips an earlier run in this process left on the map
+// (a restarted script, or an earlier copy of the module before a hot reload),
+// since the new run's record of its blips starts empty.
 void removeLeftoverBankBlips();

@@ -54,15 +54,18 @@ TEST_F(ModuleTest, TheModuleCanBeLoadedAgain) {
 namespace {
 
 // The hook unloading and loading the plug-in again and again in one process, as
-// a hot reload does: every registration is undone, and frames go on in between.
+// a hot reload does: every registration is undone, frames go on in between, and
+// each copy removes the blips of the copy before it.
 TEST_F(ModuleTest, AHundredHotReloadsStayBalanced) {
     for (int round = 0; round < 100; ++round) {
         loadModule();
         ASSERT_TRUE(sim::runFrame()) << "round " << round;
         sim::runFrames(19);
+        ASSERT_EQ(sim::liveBlips(sim::world()).size(), 4u) << "round " << round;
         sim::unloadPlugin();
         ASSERT_FALSE(sim::scriptRunning());
     }
+    EXPECT_EQ(sim::liveBlips(sim::world()).size(), 4u);
     int registered = 0;
     int handlers = 0;
     for (const sim::HookEvent& event : sim::hookEvents()) {

@@ -1,10 +1,15 @@
-// The script restarted in the same process (the module stays loaded): the game
-// keeps what the earlier run placed, so the new run must not add to it.
+// The script started again in the same game process, by the hook restarting it
+// (the module stays loaded) or by a hot reload (the module is unloaded and loaded
+// again): the game keeps what the earlier run placed, so the new run must not add
+// to it, and must leave what other scripts placed.
 
 #include "support/fixture.h"
 #include "support/visit.h"
+#include "world/blip_record.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -15,41 +20,68 @@ struct RestartCase {
     bool blipVanished;           // the game had removed one on its own
 };
 
-class RestartTest : public GameTest, public ::testing::WithParamInterface<RestartCase> {};
+enum class Restart { Script, HotReload };
+
+// Test names and failures name the case, not its bytes.
+void PrintTo(const RestartCase& c, std::ostream* out) {
+    *out << c.name;
+}
+void PrintTo(Restart how, std::ostream* out) {
+    *out << (how == Restart::Script ? "script restart" : "hot reload");
+}
+
+void restart(Restart how) {
+    if (how == Restart::Script) {
+        sim::restartScript();
+    } else {
+        sim::unloadPlugin();
+        ASSERT_TRUE(sim::loadPlugin(TELLER_PLUGIN_PATH));
+    }
+}
+
+class RestartTest : public GameTest,
+                    public ::testing::WithParamInterface<std::tuple<RestartCase, Restart>> {};
 
 TEST_P(RestartTest, ARestartLeavesFourBlipsOnTheMap) {
-    const RestartCase& c = GetParam();
+    const auto& [c, how] = GetParam();
     loadModule();
+    const BlipId othersBlip = sim::placeOtherScriptsBlip(sim::world());
     sim::world().sites.clockHour = c.hour;
     placePlayer(Vec3{0.0f, 0.0f, 0.0f});
     sim::runFrames(3);
-    ASSERT_EQ(sim::liveBlips(sim::world()).size(), 4u);
+    ASSERT_EQ(sim::liveBlips(sim::world()).size(), 5u);
     if (c.blipVanished) {
-        sim::vanishBlip(sim::world(), sim::liveBlips(sim::world())[1]->handle);
+        sim::vanishBlip(sim::world(), sim::liveBlips(sim::world())[2]->handle);
     }
     if (c.atCounterWhenRestarted) {
         standAtCounter(2);
         sim::runFrame();
         placePlayer(Vec3{0.0f, 0.0f, 0.0f});
     }
-    for (int restart = 0; restart < 3; ++restart) {
-        sim::restartScript();
+    for (int round = 0; round < 3; ++round) {
+        restart(how);
         const std::uint64_t restartedAt = sim::world().frame;
         sim::runFrames(3);
         const auto live = sim::liveBlips(sim::world());
-        ASSERT_EQ(live.size(), 4u) << "after restart " << restart;
-        for (const sim::SimBlip* blip : live) {
-            EXPECT_GT(blip->createdFrame, restartedAt) << "a blip of an earlier run is left";
+        ASSERT_EQ(live.size(), 5u) << "after restart " << round;
+        EXPECT_EQ(live[0]->handle, othersBlip) << "another script's blip was removed";
+        for (std::size_t i = 1; i < live.size(); ++i) {
+            EXPECT_GT(live[i]->createdFrame, restartedAt) << "a blip of an earlier run is left";
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Restarts, RestartTest,
-                         ::testing::Values(RestartCase{"Open", 12, false, false},
-                                           RestartCase{"Closed", 3, false, false},
-                                           RestartCase{"AtACounter", 12, true, false},
-                                           RestartCase{"AfterABlipVanished", 12, false, true}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Restarts, RestartTest,
+    ::testing::Combine(::testing::Values(RestartCase{"Open", 12, false, false},
+                                         RestartCase{"Closed", 3, false, false},
+                                         RestartCase{"AtACounter", 12, true, false},
+                                         RestartCase{"AfterABlipVanished", 12, false, true}),
+                       ::testing::Values(Restart::Script, Restart::HotReload)),
+    [](const auto& param) {
+        const bool script = std::get<1>(param.param) == Restart::Script;
+        return std::string(std::get<0>(param.param).name) + (script ? "Script" : "HotReload");
+    });
 
 // The earlier run's prompts stay in the game; none of them may stay offered.
 TEST_F(GameTest, ARestartInAnOpenMenuLeavesNoPromptOffered) {
@@ -63,6 +95,92 @@ TEST_F(GameTest, ARestartInAnOpenMenuLeavesNoPromptOffered) {
     targetClerk(0);
     sim::runFrame();
     EXPECT_THAT(sim::offeredTexts(), ::testing::ElementsAre("Banking"));
+}
+
+} // namespace
+
+namespace {
+
+// Another script's blips, placed before Teller starts: a fresh game hands out
+// handles from 0x3001 (12289) on.
+std::vector<BlipId> placeOtherScriptsBlips(int count) {
+    std::vector<BlipId> handles;
+    for (int i = 0; i < count; ++i) {
+        handles.push_back(sim::placeOtherScriptsBlip(sim::world()));
+    }
+    return handles;
+}
+
+bool live(BlipId handle) {
+    const sim::SimBlip* blip = sim::findBlip(sim::world(), handle);
+    return blip != nullptr && blip->live;
+}
+
+// What an earlier copy of Teller in this process left in the environment.
+struct RecordCase {
+    const char* name;
+    std::string record;
+    std::vector<BlipId> taken; // the blips Teller removes as an earlier run's
+};
+
+// The handles of the other scripts' blips, one more than Teller ever records.
+std::string moreHandlesThanCounters() {
+    std::string record = "12289";
+    for (int i = 1; i <= counterCount; ++i) {
+        record += ' ';
+        record += std::to_string(12289 + i);
+    }
+    return record;
+}
+
+void PrintTo(const RecordCase& c, std::ostream* out) {
+    *out << c.name << " \"" << c.record << '"';
+}
+
+class LeftBlipRecordTest : public GameTest, public ::testing::WithParamInterface<RecordCase> {};
+
+TEST_P(LeftBlipRecordTest, OnlyAWellFormedRecordRemovesBlips) {
+    const RecordCase& c = GetParam();
+    const std::vector<BlipId> others = placeOtherScriptsBlips(counterCount + 1);
+    ASSERT_EQ(others.front(), 12289);
+    SetEnvironmentVariableA(blipRecordVariable, c.record.c_str());
+    loadModule();
+    sim::runFrames(2);
+    for (BlipId blip : others) {
+        const bool taken = std::find(c.taken.begin(), c.taken.end(), blip) != c.taken.end();
+        EXPECT_EQ(live(blip), !taken) << "blip " << blip;
+    }
+    EXPECT_EQ(sim::liveBlips(sim::world()).size(), others.size() - c.taken.size() + counterCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, LeftBlipRecordTest,
+    ::testing::Values(RecordCase{"AsTellerWritesIt", "12289 0 12290 12291", {12289, 12290, 12291}},
+                      RecordCase{"FewerThanFour", "12292", {12292}}, RecordCase{"Empty", "", {}},
+                      RecordCase{"NotNumbers", "bank blips", {}},
+                      RecordCase{"ANumberThenText", "12289 12290x", {}},
+                      RecordCase{"MoreThanACounterEach", moreHandlesThanCounters(), {}},
+                      RecordCase{"OutOfRange", "12289 4294967297", {}},
+                      RecordCase{"TwoSpaces", "12289  12290", {}},
+                      RecordCase{"TrailingSpace", "12289 ", {}},
+                      RecordCase{"PlusSign", "+12289", {}},
+                      RecordCase{"LongerThanTellerWrites", std::string(60, '0') + "12289", {}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// A fresh game hands out the same handles again: the last game's record must not
+// make Teller remove blips of this one.
+TEST_F(GameTest, ANewGameHasNoRecordOfTheLastGamesBlips) {
+    loadModule();
+    sim::runFrames(2);
+    ASSERT_EQ(sim::liveBlips(sim::world()).size(), 4u);
+    sim::resetWorld();
+    const std::vector<BlipId> others = placeOtherScriptsBlips(4);
+    loadModule();
+    sim::runFrames(2);
+    for (BlipId blip : others) {
+        EXPECT_TRUE(live(blip)) << "blip " << blip;
+    }
+    EXPECT_EQ(sim::liveBlips(sim::world()).size(), others.size() + counterCount);
 }
 
 } // namespace

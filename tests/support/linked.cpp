@@ -2,6 +2,7 @@
 
 #include "support/fixture.h"
 #include "ui/prompts.h"
+#include "world/blip_record.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD, void*);
 
@@ -9,6 +10,7 @@ void forgetEarlierGames() {
     for (const PromptRow& row : promptTable) {
         *row.handle = 0;
     }
+    takeBlipRecord(); // nor any blip of an earlier test's game
 }
 
 void GameTest::attachLinked() {
