@@ -27,14 +27,23 @@ void giveCash(World& world, Call& call) {
     resultInt(call, 1);
 }
 
-// Asked for more than the player has, the game takes all of it and no more.
+// The game answers whether it took the amount. Nothing promises what it does with
+// more than the player has (its own scripts never ask that): by default it refuses
+// and takes nothing; the other rule takes all there is and no more.
 void takeCash(World& world, Call& call) {
     const std::int32_t amount = argInt(call, 0);
     if (amount < 0) {
         fault(world, "asked to take a negative amount of cash: " + std::to_string(amount));
+        resultInt(call, 0);
+        return;
+    }
+    const bool overdrawn = amount > world.visit.cash;
+    if (overdrawn && world.visit.overdrawnTake == OverdrawnTake::Refused) {
+        resultInt(call, 0);
         return;
     }
     world.visit.cash -= std::min<std::int64_t>(amount, world.visit.cash);
+    resultInt(call, 1);
 }
 
 void playerId(World& world, Call& call) {

@@ -13,12 +13,10 @@ void playerPedId(World& world, Call& call) {
     resultInt(call, world.player.ped);
 }
 
-void targetingPlayerId(World& world, Call& call) {
-    if (argInt(call, 0) != 1) {
-        fault(world,
-              "the targeting player-id native expects 1, got " + std::to_string(argInt(call, 0)));
-    }
-    resultInt(call, world.player.targetingPlayer);
+// Takes a player and answers a character, not a player: for the one player of
+// story mode (whatever the number asked), the player's character.
+void playerPedOfPlayer(World& world, Call& call) {
+    resultInt(call, world.player.ped);
 }
 
 void entityCoords(World& world, Call& call) {
@@ -65,7 +63,7 @@ void varString(World& world, Call& call) {
 
 const NativeSpec natives[] = {
     {0x096275889B8E0EE0, "PLAYER_PED_ID", "", playerPedId},
-    {0x5EBE38A20BC51C27, "_GET_PLAYER_PED_2", "i", targetingPlayerId},
+    {0x5EBE38A20BC51C27, "_GET_PLAYER_PED_2", "i", playerPedOfPlayer},
     {0xA86D5F069399F44D, "GET_ENTITY_COORDS", "iii", entityCoords},
     {0x0BE7F4E3CDBAFB28, "GET_DISTANCE_BETWEEN_COORDS", "ffffffi", distance},
     {0xFD340785ADF8CFB7, "GET_HASH_KEY", "s", hashKey},

@@ -3,6 +3,7 @@
 #include "sim/dispatch.h"
 #include "sim/sim.h"
 
+#include <algorithm>
 #include <string>
 
 namespace sim {
@@ -17,12 +18,10 @@ const SimPed* findEntity(const World& world, Entity handle) {
     return nullptr;
 }
 
-bool checkTargetingPlayer(World& world, const Call& call) {
-    if (argInt(call, 0) != world.player.targetingPlayer) {
-        fault(world, "targeting asked for player " + std::to_string(argInt(call, 0)));
-        return false;
-    }
-    return true;
+// The targeting natives know only players: asked about anything else (a
+// character handle, say), the game answers that nothing is targeted.
+bool isThePlayer(const World& world, const Call& call) {
+    return argInt(call, 0) == world.player.playerId;
 }
 
 bool checkPlayerPed(World& world, const Call& call, const char* what) {
@@ -34,11 +33,11 @@ bool checkPlayerPed(World& world, const Call& call, const char* what) {
 }
 
 void isTargeting(World& world, Call& call) {
-    resultInt(call, checkTargetingPlayer(world, call) && world.visit.targeting);
+    resultInt(call, isThePlayer(world, call) && world.visit.targeting);
 }
 
 void targetEntity(World& world, Call& call) {
-    if (!checkTargetingPlayer(world, call) || !world.visit.targeting) {
+    if (!isThePlayer(world, call) || !world.visit.targeting) {
         resultInt(call, 0);
         return;
     }
@@ -82,13 +81,32 @@ TaskListRecord* taskListWith(World& world, std::int32_t handle) {
     return nullptr;
 }
 
+// The handle of the lowest slot no held list occupies, or none with all held.
+std::int32_t freeTaskListHandle(World& world) {
+    const VisitWorld& visit = world.visit;
+    for (std::size_t slot = 0; slot < visit.taskListSlots; ++slot) {
+        const std::int32_t handle = visit.firstTaskList + static_cast<std::int32_t>(slot);
+        if (taskListWith(world, handle) == nullptr) {
+            return handle;
+        }
+    }
+    return noTaskList;
+}
+
+// With every slot held the open fails: the game writes no handle of a list, and
+// the tasks given meanwhile go to the character itself.
 void openList(World& world, Call& call) {
     if (openTaskList(world) != nullptr) {
         fault(world, "a task list was opened while another is open");
     }
+    const std::int32_t handle = freeTaskListHandle(world);
+    *argPointer<std::int32_t>(call, 0) = handle;
+    if (handle == noTaskList) {
+        ++world.visit.failedTaskListOpens;
+        return;
+    }
     TaskListRecord list;
-    list.handle = world.visit.nextTaskList++;
-    *argPointer<std::int32_t>(call, 0) = list.handle;
+    list.handle = handle;
     world.visit.taskLists.push_back(list);
 }
 
@@ -107,6 +125,9 @@ void scenarioAt(World& world, Call& call) {
 }
 
 void closeList(World& world, Call& call) {
+    if (argInt(call, 0) == noTaskList) {
+        return; // a list that failed to open: the game ignores it
+    }
     TaskListRecord* list = taskListWith(world, argInt(call, 0));
     if (list == nullptr || !list->open) {
         fault(world, "closing a task list that is not open");
@@ -123,8 +144,8 @@ void clearTasks(World& world, Call& call) {
 
 void performList(World& world, Call& call) {
     resultInt(call, 0);
-    if (!checkPlayerPed(world, call, "a task list")) {
-        return;
+    if (!checkPlayerPed(world, call, "a task list") || argInt(call, 1) == noTaskList) {
+        return; // a list that failed to open plays nothing
     }
     const TaskListRecord* list = taskListWith(world, argInt(call, 1));
     if (list == nullptr || list->open) {
@@ -134,6 +155,25 @@ void performList(World& world, Call& call) {
     if (!list->tasks.empty()) {
         world.visit.playerTask = list->tasks.back();
     }
+}
+
+// Frees the list's slot and clears the handle. What was handed to a character
+// goes on; a cleared handle, or one of a list that failed to open, is ignored.
+void releaseList(World& world, Call& call) {
+    auto* handle = argPointer<std::int32_t>(call, 0);
+    if (*handle == 0 || *handle == noTaskList) {
+        return;
+    }
+    auto& lists = world.visit.taskLists;
+    const auto held = std::find_if(lists.begin(), lists.end(), [&](const TaskListRecord& list) {
+        return list.handle == *handle;
+    });
+    if (held == lists.end()) {
+        fault(world, "releasing a task list the game does not hold: " + std::to_string(*handle));
+        return;
+    }
+    lists.erase(held);
+    *handle = 0;
 }
 
 void speechBusy(World& world, Call& call) {
@@ -166,6 +206,7 @@ const NativeSpec natives[] = {
     {0x39E72BC99E6360CB, "CLOSE_SEQUENCE_TASK", "i", closeList},
     {0xE1EF3C1216AFF2CD, "CLEAR_PED_TASKS", "iii", clearTasks},
     {0x5ABA3986D90D8A3B, "TASK_PERFORM_SEQUENCE", "ii", performList},
+    {0x3841422E9C488D8C, "CLEAR_SEQUENCE_TASK", "p", releaseList},
     {0x4200F14D6F840A9A, "IS_INTERIOR_SCENE", "", speechBusy},
     {0x8E04FEDD28D42462, "PLAY_PED_AMBIENT_SPEECH_NATIVE", "ip", sayLine},
 };

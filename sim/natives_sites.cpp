@@ -61,14 +61,7 @@ bool blipWasMade(const World& world, BlipId handle) {
 
 void forgetFinishedRecords(World& world) {
     std::erase_if(world.sites.blips, [](const SimBlip& blip) { return !blip.live; });
-    // The newest list may still be handed to the player; the older ones are done.
-    auto& lists = world.visit.taskLists;
-    if (lists.size() > 1) {
-        const auto newest = lists.end() - 1;
-        lists.erase(std::remove_if(lists.begin(), newest,
-                                   [](const TaskListRecord& list) { return !list.open; }),
-                    newest);
-    }
+    // Task lists are not history: the game holds each until it is released.
     world.sites.doorSets.clear();
     world.visit.spoken.clear();
 }

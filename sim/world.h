@@ -35,8 +35,7 @@ struct GameStringRecord {
 
 struct PlayerState {
     Ped ped = 0x1001;
-    PlayerId playerId = 0;        // what the player-id native answers
-    PlayerId targetingPlayer = 0; // what the targeting player-id native answers for 1
+    PlayerId playerId = 0; // what the player-id native answers; 0 in story mode
     Vec3 position{0.0f, 0.0f, 0.0f};
 };
 

@@ -54,8 +54,8 @@ void vanishBlip(World& world, BlipId handle);
 BlipId placeOtherScriptsBlip(World& world);
 // Whether the game ever gave out this handle, live or removed.
 bool blipWasMade(const World& world, BlipId handle);
-// Long runs drop the records of removed blips and of finished task lists; what
-// the game answers about them does not change.
+// Long runs drop the records of removed blips, door changes and speech; what the
+// game answers about them does not change.
 void forgetFinishedRecords(World& world);
 
 } // namespace sim

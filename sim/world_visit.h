@@ -4,6 +4,7 @@
 
 #include "native/types.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -43,11 +44,15 @@ struct PlayerTask {
     float heading = 0.0f;
 };
 
+// A task list the game holds, from its opening until it is released.
 struct TaskListRecord {
     std::int32_t handle = 0;
     bool open = true;
     std::vector<PlayerTask> tasks;
 };
+
+// What the game writes as the handle when no task list is free.
+constexpr std::int32_t noTaskList = -1;
 
 struct SpokenLine {
     std::uint64_t frame = 0;
@@ -82,6 +87,12 @@ struct TextStyle {
     bool option = false;
 };
 
+// What the game does when asked to take more cash than the player has.
+enum class OverdrawnTake {
+    Refused,      // nothing taken, and the call answers 0
+    TakesAllThere // all the cash taken and no more, and the call answers 1
+};
+
 struct VisitWorld {
     VisitWorld();
 
@@ -94,14 +105,19 @@ struct VisitWorld {
     Entity target = 0;
 
     PlayerTask playerTask;
-    std::vector<TaskListRecord> taskLists;
-    std::int32_t nextTaskList = 0x6000;
+    // Like the game, a small fixed pool: a list's slot is free again only once it
+    // is released, and an open with every slot held fails.
+    std::vector<TaskListRecord> taskLists; // held, in no particular order
+    std::size_t taskListSlots = 16;
+    std::int32_t firstTaskList = 0x6000; // the handle of slot 0
+    int failedTaskListOpens = 0;
     float walkStepPerFrame = 0.05f; // walking pace, metres per frame
 
-    std::int32_t speechBusy = 0; // what the can-speak query answers; 0 allows speech
+    std::int32_t speechBusy = 0; // what the interior-scene query answers; 0 allows the thanks line
     std::vector<SpokenLine> spoken;
 
     std::int64_t cash = 0; // cents; never below 0
+    OverdrawnTake overdrawnTake = OverdrawnTake::Refused;
     bool dead = false;
 
     TextStyle nextTextStyle;

@@ -11,18 +11,20 @@ namespace {
 
 constexpr std::int32_t maxCents = std::numeric_limits<std::int32_t>::max();
 
-// The game is asked for its fixed "take all" amount, which takes all the cash a
-// player can carry in practice. Two deposits would not balance that way and take
-// exactly what was credited instead: into a nearly full account only what fits
-// below the largest balance is credited, and cash beyond the fixed amount would
-// otherwise be credited but not all taken.
+// The game is asked to take exactly what was credited, never more than the cash
+// read in this frame: nothing promises what it does with a larger amount, and a
+// take it refused would leave the credited cash with the player. Into a nearly
+// full account only what fits below the largest balance is credited.
 void cashInAll() {
     const std::int32_t cash = cashOnHand();
     const std::int32_t deposit = cash > 0 ? cash : 0; // an odd negative answer counts as none
     const std::int64_t room = std::int64_t{maxCents} - bankBalance;
     const auto credited = static_cast<std::int32_t>(deposit > room ? room : deposit);
+    if (credited <= 0) {
+        return;
+    }
     bankBalance += credited;
-    takeCash(credited < deposit || credited > takeAllCash ? credited : takeAllCash);
+    takeCash(credited);
 }
 
 void cashOut(std::int32_t cents) {

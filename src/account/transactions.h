@@ -7,14 +7,12 @@
 #include <cstdint>
 
 namespace native {
-constexpr std::uint64_t GiveCash = 0xBC3422DC91667621;
-constexpr std::uint64_t TakeCash = 0x466BC8769CF26A7A;
-constexpr std::uint64_t PlayerId = 0x217E9DC48139933D;
-constexpr std::uint64_t PlayerIsDead = 0x2E9C3FCB6798F397;
+// clang-format off: each hash beside its name in the public native references
+constexpr std::uint64_t GiveCash = 0xBC3422DC91667621;     // _MONEY_INCREMENT_CASH_BALANCE
+constexpr std::uint64_t TakeCash = 0x466BC8769CF26A7A;     // _MONEY_DECREMENT_CASH_BALANCE
+constexpr std::uint64_t PlayerIsDead = 0x2E9C3FCB6798F397; // IS_PLAYER_DEAD
+// clang-format on
 } // namespace native
-
-// Asked for more than the player has, the game takes all of it and no more.
-constexpr std::int32_t takeAllCash = 1215752191;
 
 // Adds cents to the player's cash.
 void giveCash(std::int32_t cents);

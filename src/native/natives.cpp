@@ -7,7 +7,7 @@ Ped fetchPlayerPed() {
 }
 
 PlayerId fetchTargetingPlayer() {
-    return callInt(native::TargetingPlayerId, 1);
+    return callInt(native::PlayerId);
 }
 
 Vec3 entityPosition(Ped ped) {

@@ -6,18 +6,21 @@
 #include <cstdint>
 
 namespace native {
-constexpr std::uint64_t PlayerPedId = 0x096275889B8E0EE0;
-constexpr std::uint64_t EntityCoords = 0xA86D5F069399F44D;
-constexpr std::uint64_t Distance = 0x0BE7F4E3CDBAFB28;
-constexpr std::uint64_t MoneyOnHand = 0x0C02DABFA3B98176;
-constexpr std::uint64_t HashKey = 0xFD340785ADF8CFB7;
-constexpr std::uint64_t VarString = 0xFA925AC00EB830B9;
-constexpr std::uint64_t TargetingPlayerId = 0x5EBE38A20BC51C27;
+// clang-format off: each hash beside its name in the public native references
+constexpr std::uint64_t PlayerPedId = 0x096275889B8E0EE0;  // PLAYER_PED_ID
+constexpr std::uint64_t EntityCoords = 0xA86D5F069399F44D; // GET_ENTITY_COORDS
+constexpr std::uint64_t Distance = 0x0BE7F4E3CDBAFB28;     // GET_DISTANCE_BETWEEN_COORDS
+constexpr std::uint64_t MoneyOnHand = 0x0C02DABFA3B98176;  // _MONEY_GET_CASH_BALANCE
+constexpr std::uint64_t HashKey = 0xFD340785ADF8CFB7;      // GET_HASH_KEY
+constexpr std::uint64_t VarString = 0xFA925AC00EB830B9;    // _CREATE_VAR_STRING
+constexpr std::uint64_t PlayerId = 0x217E9DC48139933D;     // PLAYER_ID
+// clang-format on
 } // namespace native
 
 // The player's character; the main loop asks for it once.
 Ped fetchPlayerPed();
-// The player argument of the targeting natives; the main loop asks for it once.
+// The player (not the player's character), as the targeting natives expect it; the
+// main loop asks for it once.
 PlayerId fetchTargetingPlayer();
 // Where a character stands.
 Vec3 entityPosition(Ped ped);

@@ -73,6 +73,8 @@ void takeTellerPlace(LoopState& state) {
     callVoid(native::CloseTaskList, taskList);
     callVoid(native::ClearPedTasks, state.playerPed, 1, 1);
     callVoid(native::PerformTaskList, state.playerPed, taskList);
+    // The player keeps the task; the game holds few lists and reuses none unreleased.
+    callVoid(native::ReleaseTaskList, &taskList);
     state.counterState = CounterState::MainMenu;
 }
 
@@ -116,7 +118,10 @@ void updateCounterMenu(LoopState& state) {
     if (state.counterState == CounterState::MainMenu) {
         offer({promptDeposits, promptBack});
     }
-    if (promptCompleted(promptDeposits)) {
+    // "Deposits" is still offered in the frame that leaves the main menu, so it can
+    // be reported a frame late: from no menu or from the walk it must not act.
+    const bool depositsCompleted = promptCompleted(promptDeposits);
+    if (depositsCompleted && state.counterState == CounterState::MainMenu) {
         state.counterState = CounterState::DepositMenu;
     }
     // Nothing offers "Credits" yet, so its completion is asked and changes nothing.
@@ -136,8 +141,10 @@ void updateCounterMenu(LoopState& state) {
     promptCompleted(promptInvestments);
 }
 
+// The interior-scene query is asked in every frame and gates the line: it is said
+// in the first frame, the arrival's included, in which the query answers 0.
 void sayPendingThanks(LoopState& state) {
-    if (callInt(native::SpeechBusy) != 0 || !state.thanksPending) {
+    if (callInt(native::IsInteriorScene) != 0 || !state.thanksPending) {
         return;
     }
     state.thanksPending = false;

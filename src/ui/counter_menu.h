@@ -5,18 +5,21 @@
 #include <cstdint>
 
 namespace native {
-constexpr std::uint64_t PlayerIsTargeting = 0x4605C66E0F935F83;
-constexpr std::uint64_t PlayerTargetEntity = 0xAE663DDD99C8A670;
-constexpr std::uint64_t EntityIsPed = 0xCF8176912DDA4EA5;
-constexpr std::uint64_t EntityHasModel = 0xC9D55B1A358A5BF7;
-constexpr std::uint64_t WalkToPoint = 0x5BC448CB78FA3E88;
-constexpr std::uint64_t OpenTaskList = 0xE8854A4326B9E12B;
-constexpr std::uint64_t ScenarioAtPoint = 0x4D1F61FC34AF3CD1;
-constexpr std::uint64_t CloseTaskList = 0x39E72BC99E6360CB;
-constexpr std::uint64_t ClearPedTasks = 0xE1EF3C1216AFF2CD;
-constexpr std::uint64_t PerformTaskList = 0x5ABA3986D90D8A3B;
-constexpr std::uint64_t SpeechBusy = 0x4200F14D6F840A9A;
-constexpr std::uint64_t SayLine = 0x8E04FEDD28D42462;
+// clang-format off: each hash beside its name in the public native references
+constexpr std::uint64_t PlayerIsTargeting = 0x4605C66E0F935F83;  // IS_PLAYER_TARGETTING_ANYTHING
+constexpr std::uint64_t PlayerTargetEntity = 0xAE663DDD99C8A670; // GET_PLAYER_TARGET_ENTITY
+constexpr std::uint64_t EntityIsPed = 0xCF8176912DDA4EA5;        // IS_ENTITY_A_PED
+constexpr std::uint64_t EntityHasModel = 0xC9D55B1A358A5BF7;     // IS_PED_MODEL
+constexpr std::uint64_t WalkToPoint = 0x5BC448CB78FA3E88;        // TASK_GO_TO_COORD_ANY_MEANS
+constexpr std::uint64_t OpenTaskList = 0xE8854A4326B9E12B;       // OPEN_SEQUENCE_TASK
+constexpr std::uint64_t ScenarioAtPoint = 0x4D1F61FC34AF3CD1;    // TASK_START_SCENARIO_AT_POSITION
+constexpr std::uint64_t CloseTaskList = 0x39E72BC99E6360CB;      // CLOSE_SEQUENCE_TASK
+constexpr std::uint64_t ClearPedTasks = 0xE1EF3C1216AFF2CD;      // CLEAR_PED_TASKS
+constexpr std::uint64_t PerformTaskList = 0x5ABA3986D90D8A3B;    // TASK_PERFORM_SEQUENCE
+constexpr std::uint64_t ReleaseTaskList = 0x3841422E9C488D8C;    // CLEAR_SEQUENCE_TASK
+constexpr std::uint64_t IsInteriorScene = 0x4200F14D6F840A9A;    // IS_INTERIOR_SCENE
+constexpr std::uint64_t SayLine = 0x8E04FEDD28D42462;            // PLAY_PED_AMBIENT_SPEECH_NATIVE
+// clang-format on
 } // namespace native
 
 // Stored as a 32-bit integer; the values are fixed.

@@ -37,7 +37,7 @@ void drawHudText(HudLine line, const char* text, float x, float y, HudColour col
                  float scaleX, float scaleY) {
     callVoid(native::SetTextColor, colour.r, colour.g, colour.b, colour.a);
     callVoid(native::SetTextScale, scaleX, scaleY);
-    callVoid(native::SetTextOption, textFlag);
+    callVoid(native::SetTextCentre, textFlag);
     const GameString plain = literalString(copyMarkup(line, text));
     const GameString coloured = callString(native::VarString, 42, "COLOR_STRING", 0, plain);
     callVoid(native::DisplayText, coloured, x, y);

@@ -5,14 +5,17 @@
 #include <cstdint>
 
 namespace native {
-constexpr std::uint64_t SetTextColor = 0x50A41AD966910F03;
-constexpr std::uint64_t SetTextScale = 0x4170B650590B3B00;
-constexpr std::uint64_t SetTextOption = 0xBE5261939FBECB8C;
-constexpr std::uint64_t DisplayText = 0xD79334A4BB99BAD1;
-constexpr std::uint64_t TextureDictLoaded = 0x54D6900929CCF162;
-constexpr std::uint64_t RequestTextureDict = 0xC1BA29DF5631B0F8;
-constexpr std::uint64_t DrawSprite = 0xC9884ECADE94CB34;
-constexpr std::uint64_t ReleaseTextureDict = 0x4ACA10A91F66F1E2;
+// clang-format off: each hash beside its name in the public native references
+constexpr std::uint64_t SetTextColor = 0x50A41AD966910F03;       // _SET_TEXT_COLOR
+constexpr std::uint64_t SetTextScale = 0x4170B650590B3B00;       // SET_TEXT_SCALE
+constexpr std::uint64_t SetTextCentre = 0xBE5261939FBECB8C;      // _SET_TEXT_CENTRE
+constexpr std::uint64_t DisplayText = 0xD79334A4BB99BAD1;        // _DISPLAY_TEXT
+constexpr std::uint64_t TextureDictLoaded = 0x54D6900929CCF162;  // HAS_STREAMED_TEXTURE_DICT_LOADED
+constexpr std::uint64_t RequestTextureDict = 0xC1BA29DF5631B0F8; // REQUEST_STREAMED_TEXTURE_DICT
+constexpr std::uint64_t DrawSprite = 0xC9884ECADE94CB34;         // DRAW_SPRITE
+constexpr std::uint64_t ReleaseTextureDict =
+    0x4ACA10A91F66F1E2; // SET_STREAMED_TEXTURE_DICT_AS_NO_LONGER_NEEDED
+// clang-format on
 } // namespace native
 
 // The game reads a drawn text after the call returns, so each line of the HUD

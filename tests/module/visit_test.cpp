@@ -19,7 +19,8 @@ class VisitTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        sim::world().player.targetingPlayer = 5;
+        // Not story mode's 0: the targeting natives must be given the id the game answers.
+        sim::world().player.playerId = 5;
         loadModule();
     }
     const sim::BankCounter& counterA() { return sim::bankCounters()[0]; }

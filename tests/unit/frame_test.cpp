@@ -2,6 +2,7 @@
 
 #include "native/natives.h"
 #include "support/fixture.h"
+#include "ui/counter_menu.h"
 
 #include <gmock/gmock.h>
 
@@ -15,7 +16,7 @@ protected:
         GameTest::SetUp();
         sim::world().keepWholeTrace = true;
         sim::world().player.ped = 77;
-        sim::world().player.targetingPlayer = 5;
+        sim::world().player.playerId = 5;
         attachLinked();
     }
 };
@@ -37,14 +38,18 @@ TEST_F(FrameTest, EveryFrameStartsByReadingThePlayersPosition) {
     EXPECT_EQ(lastFrame, 300u);
 }
 
+// The player's character once; the player id once for the targeting natives, and
+// once in every frame for the death check.
 TEST_F(FrameTest, ThePlayerHandlesAreFetchedOnce) {
     sim::runFrames(400);
-    const auto peds = sim::callsOf(native::PlayerPedId);
-    const auto targeting = sim::callsOf(native::TargetingPlayerId);
-    ASSERT_EQ(peds.size(), 1u);
-    ASSERT_EQ(targeting.size(), 1u);
-    EXPECT_THAT(targeting[0].args, ElementsAre(1u));
+    ASSERT_EQ(sim::callsOf(native::PlayerPedId).size(), 1u);
+    EXPECT_EQ(sim::callsOf(native::PlayerId).size(), 401u);
     EXPECT_EQ(sim::callsOf(native::EntityCoords).size(), 400u);
+    const auto targeting = sim::callsOf(native::PlayerIsTargeting);
+    ASSERT_EQ(targeting.size(), 400u);
+    for (const sim::TraceEntry& entry : targeting) {
+        ASSERT_THAT(entry.args, ElementsAre(5u)) << "frame " << entry.frame;
+    }
 }
 
 TEST_F(FrameTest, TheFirstFrameRunsStartUpThenReadsThePosition) {
@@ -56,7 +61,7 @@ TEST_F(FrameTest, TheFirstFrameRunsStartUpThenReadsThePosition) {
         hashes.push_back(entry.hash);
     }
     const auto ped = std::find(hashes.begin(), hashes.end(), native::PlayerPedId);
-    const auto targeting = std::find(hashes.begin(), hashes.end(), native::TargetingPlayerId);
+    const auto targeting = std::find(hashes.begin(), hashes.end(), native::PlayerId);
     const auto position = std::find(hashes.begin(), hashes.end(), native::EntityCoords);
     EXPECT_LT(ped, targeting);
     EXPECT_LT(targeting, position);

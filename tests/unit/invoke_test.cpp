@@ -3,6 +3,7 @@
 #include "native/invoke.h"
 #include "native/natives.h"
 #include "support/fixture.h"
+#include "ui/counter_menu.h"
 
 #include <gmock/gmock.h>
 
@@ -23,7 +24,7 @@ TEST_F(InvokeTest, ThirtyTwoBitArgumentsFillOnlyTheLowHalf) {
 }
 
 TEST_F(InvokeTest, NegativeIntegersAreNotSignExtended) {
-    runOnScriptContext([] { callInt(native::TargetingPlayerId, 1); });
+    runOnScriptContext([] { callInt(native::EntityIsPed, 1); });
     EXPECT_EQ(toSlot(-1), 0x00000000FFFFFFFFull);
     EXPECT_EQ(toSlot(std::int32_t{-2147483647 - 1}), 0x0000000080000000ull);
     EXPECT_EQ(toSlot(true), 1u);
@@ -70,8 +71,8 @@ TEST_F(InvokeTest, TheGameHashesLowerCasedNames) {
 TEST_F(InvokeTest, TheSimulationRejectsMalformedCalls) {
     runOnScriptContext([] {
         invokeNative(0x1234567812345678ull);
-        invokeNative(native::TargetingPlayerId, 1, 2);
-        invokeNative(native::TargetingPlayerId, std::uint64_t{0xFFFFFFFFFFFFFFFFull});
+        invokeNative(native::EntityIsPed, 1, 2);
+        invokeNative(native::EntityIsPed, std::uint64_t{0xFFFFFFFFFFFFFFFFull});
     });
     auto& faults = sim::world().faults;
     ASSERT_EQ(faults.size(), 3u);

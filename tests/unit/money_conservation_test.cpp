@@ -25,7 +25,8 @@ constexpr long long defaultFrames = 250000;
 #endif
 constexpr int restartEvery = 20000;
 // The frames are shared among independent sessions that ctest runs side by side;
-// session i plays with the seed plus i.
+// session i plays with the seed plus i. Even sessions play a game that refuses a
+// cash take above the cash on hand, odd ones a game that takes all there is.
 constexpr int sessions = 4;
 constexpr int framesBetweenSaves = 61;
 
@@ -110,9 +111,11 @@ protected:
         sim::World& world = sim::world();
         ASSERT_TRUE(world.faults.empty()) << world.faults.front();
         ASSERT_LE(countLiveBlips(), 4u);
-        // The game allows one open list at a time, so only the newest can be open.
-        ASSERT_TRUE(world.visit.taskLists.empty() || !world.visit.taskLists.back().open)
-            << "a task list was left open";
+        // The game holds few task lists: each arrival's is released in its frame, so
+        // every arrival finds one free and the player takes the teller scenario.
+        ASSERT_TRUE(world.visit.taskLists.empty())
+            << "a task list was kept past the frame that opened it";
+        ASSERT_EQ(world.visit.failedTaskListOpens, 0) << "an arrival found no task list free";
         if (run.frames > 1) {
             ASSERT_LE(world.strings.size(), maxStringsPerFrame);
         }
@@ -169,9 +172,13 @@ TEST_P(MoneyConservationTest, ARandomPlayerNeverMakesOrLosesMoneyButByDying) {
         countFromEnvironment("TELLER_RANDOM_FRAMES", defaultFrames * sessions) / sessions;
     SCOPED_TRACE(testing::Message() << "replay with TELLER_RANDOM_SEED=" << baseSeed
                                     << " (this session plays with seed " << seed << ")");
-    std::printf("random player: seed %" PRIu64 " (TELLER_RANDOM_SEED=%" PRIu64 "), %lld frames\n",
-                seed, baseSeed, frames);
+    const bool refusing = GetParam() % 2 == 0;
+    std::printf("random player: seed %" PRIu64 " (TELLER_RANDOM_SEED=%" PRIu64
+                "), %lld frames, a take above the cash %s\n",
+                seed, baseSeed, frames, refusing ? "refused" : "takes all there is");
     sim::world().traceEnabled = false;
+    sim::world().visit.overdrawnTake =
+        refusing ? sim::OverdrawnTake::Refused : sim::OverdrawnTake::TakesAllThere;
     writeFile("Banking.dat", "50000 0");
     RandomPlayer player = makeRandomPlayer(seed);
     std::uniform_int_distribution<std::size_t> anySettings(0, settingsCases.size() - 1);

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <limits>
+#include <tuple>
 
 using ::testing::ElementsAreArray;
 
@@ -40,8 +41,15 @@ struct MoneyCase {
     std::vector<std::uint64_t> taken;
 };
 
+void PrintTo(const MoneyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 // The deposit menu open away from the counters, where all five options are offered.
-class TransactionTest : public GameTest, public ::testing::WithParamInterface<MoneyCase> {
+// Every row runs against both answers the game may give to a take above the cash.
+class TransactionTest
+    : public GameTest,
+      public ::testing::WithParamInterface<std::tuple<MoneyCase, sim::OverdrawnTake>> {
 protected:
     void SetUp() override {
         GameTest::SetUp();
@@ -56,7 +64,8 @@ protected:
 };
 
 TEST_P(TransactionTest, MovesTheMoneyOfEachCompletedPrompt) {
-    const MoneyCase& c = GetParam();
+    const MoneyCase& c = std::get<0>(GetParam());
+    sim::world().visit.overdrawnTake = std::get<1>(GetParam());
     bankBalance = c.balance;
     sim::world().visit.cash = c.cash;
     for (const std::string& text : c.completed) {
@@ -69,90 +78,104 @@ TEST_P(TransactionTest, MovesTheMoneyOfEachCompletedPrompt) {
     EXPECT_THAT(amountsOf(takeCashNative), ElementsAreArray(c.taken));
 }
 
-const std::uint64_t takeAll = 1215752191;
+// More cash than a player can carry in practice, and more than the game was once
+// asked for as "all of it".
+const std::int64_t fortune = 1215752196;
 
+// A deposit asks the game to take exactly what it credits, and nothing when that is 0.
 INSTANTIATE_TEST_SUITE_P(
     Rows, TransactionTest,
-    ::testing::Values(
-        MoneyCase{"CashIn", 250, 734, {"Cash-in all your money"}, 984, 0, {}, {takeAll}},
-        MoneyCase{"CashInWithNoCash", 250, 0, {"Cash-in all your money"}, 250, 0, {}, {takeAll}},
-        MoneyCase{"TenShort", 999, 0, {"Cash-out $10"}, 999, 0, {}, {}},
-        MoneyCase{"TenExact", 1000, 0, {"Cash-out $10"}, 0, 1000, {1000}, {}},
-        MoneyCase{"TwoHundredShort", 19999, 0, {"Cash-out $200"}, 19999, 0, {}, {}},
-        MoneyCase{"FiftyFrom19999", 19999, 0, {"Cash-out $50"}, 14999, 5000, {5000}, {}},
-        MoneyCase{"TwoHundredExact", 20000, 5, {"Cash-out $200"}, 0, 20005, {20000}, {}},
-        MoneyCase{"EverythingAtZero", 0, 0, {"Cash-out everything"}, 0, 0, {0}, {}},
-        MoneyCase{"TenThenEverything",
-                  3000,
-                  0,
-                  {"Cash-out everything", "Cash-out $10"},
-                  0,
-                  3000,
-                  {1000, 2000},
-                  {}},
-        MoneyCase{"AllFiveInTableOrder",
-                  30000,
-                  100,
-                  {"Cash-out everything", "Cash-out $200", "Cash-out $50", "Cash-out $10",
-                   "Cash-in all your money"},
-                  0,
-                  30100,
-                  {1000, 5000, 20000, 4100},
-                  {takeAll}},
-        // A full account credits only what fits and takes exactly that.
-        MoneyCase{"CashInFillsTheAccount",
-                  maxCents - 647,
-                  1000,
-                  {"Cash-in all your money"},
-                  maxCents,
-                  353,
-                  {},
-                  {647}},
-        MoneyCase{"CashInIntoAFullAccount",
-                  maxCents,
-                  500,
-                  {"Cash-in all your money"},
-                  maxCents,
-                  500,
-                  {},
-                  {0}},
-        MoneyCase{"CashInThatJustFits",
-                  maxCents - 1000,
-                  1000,
-                  {"Cash-in all your money"},
-                  maxCents,
-                  0,
-                  {},
-                  {takeAll}},
-        MoneyCase{"CashInIntoANegativeBalance",
-                  -250,
-                  100,
-                  {"Cash-in all your money"},
-                  -150,
-                  0,
-                  {},
-                  {takeAll}},
-        // More cash than the fixed "take all" amount: exactly what was credited is taken.
-        MoneyCase{"CashInBeyondTheTakeAllAmount",
-                  0,
-                  std::int64_t{takeAll} + 5,
-                  {"Cash-in all your money"},
-                  static_cast<std::int32_t>(takeAll + 5),
-                  0,
-                  {},
-                  {takeAll + 5}},
-        // A debt from a loaded save file is not paid out as negative cash.
-        MoneyCase{
-            "EverythingOfANegativeBalance", -250, 100, {"Cash-out everything"}, -250, 100, {}, {}},
-        MoneyCase{"EverythingOfTheLargestBalance",
-                  maxCents,
-                  0,
-                  {"Cash-out everything"},
-                  0,
-                  maxCents,
-                  {slot(maxCents)},
-                  {}}),
-    [](const auto& param) { return std::string(param.param.name); });
+    ::testing::Combine(
+        ::testing::Values(
+            MoneyCase{"CashIn", 250, 734, {"Cash-in all your money"}, 984, 0, {}, {734}},
+            MoneyCase{"CashInWithNoCash", 250, 0, {"Cash-in all your money"}, 250, 0, {}, {}},
+            MoneyCase{"TenShort", 999, 0, {"Cash-out $10"}, 999, 0, {}, {}},
+            MoneyCase{"TenExact", 1000, 0, {"Cash-out $10"}, 0, 1000, {1000}, {}},
+            MoneyCase{"TwoHundredShort", 19999, 0, {"Cash-out $200"}, 19999, 0, {}, {}},
+            MoneyCase{"FiftyFrom19999", 19999, 0, {"Cash-out $50"}, 14999, 5000, {5000}, {}},
+            MoneyCase{"TwoHundredExact", 20000, 5, {"Cash-out $200"}, 0, 20005, {20000}, {}},
+            MoneyCase{"EverythingAtZero", 0, 0, {"Cash-out everything"}, 0, 0, {0}, {}},
+            MoneyCase{"TenThenEverything",
+                      3000,
+                      0,
+                      {"Cash-out everything", "Cash-out $10"},
+                      0,
+                      3000,
+                      {1000, 2000},
+                      {}},
+            MoneyCase{"AllFiveInTableOrder",
+                      30000,
+                      100,
+                      {"Cash-out everything", "Cash-out $200", "Cash-out $50", "Cash-out $10",
+                       "Cash-in all your money"},
+                      0,
+                      30100,
+                      {1000, 5000, 20000, 4100},
+                      {100}},
+            // A full account credits only what fits and takes exactly that.
+            MoneyCase{"CashInFillsTheAccount",
+                      maxCents - 647,
+                      1000,
+                      {"Cash-in all your money"},
+                      maxCents,
+                      353,
+                      {},
+                      {647}},
+            MoneyCase{"CashInIntoAFullAccount",
+                      maxCents,
+                      500,
+                      {"Cash-in all your money"},
+                      maxCents,
+                      500,
+                      {},
+                      {}},
+            MoneyCase{"CashInThatJustFits",
+                      maxCents - 1000,
+                      1000,
+                      {"Cash-in all your money"},
+                      maxCents,
+                      0,
+                      {},
+                      {1000}},
+            MoneyCase{"CashInIntoANegativeBalance",
+                      -250,
+                      100,
+                      {"Cash-in all your money"},
+                      -150,
+                      0,
+                      {},
+                      {100}},
+            MoneyCase{"CashInAFortune",
+                      0,
+                      fortune,
+                      {"Cash-in all your money"},
+                      static_cast<std::int32_t>(fortune),
+                      0,
+                      {},
+                      {static_cast<std::uint64_t>(fortune)}},
+            // A debt from a loaded save file is not paid out as negative cash.
+            MoneyCase{"EverythingOfANegativeBalance",
+                      -250,
+                      100,
+                      {"Cash-out everything"},
+                      -250,
+                      100,
+                      {},
+                      {}},
+            MoneyCase{"EverythingOfTheLargestBalance",
+                      maxCents,
+                      0,
+                      {"Cash-out everything"},
+                      0,
+                      maxCents,
+                      {slot(maxCents)},
+                      {}}),
+        ::testing::Values(sim::OverdrawnTake::Refused, sim::OverdrawnTake::TakesAllThere)),
+    [](const auto& param) {
+        const bool refused = std::get<1>(param.param) == sim::OverdrawnTake::Refused;
+        return std::string(std::get<0>(param.param).name) +
+               (refused ? "_OverdrawnTakeRefused" : "_OverdrawnTakeTakesAll");
+    });
 
 struct CreditCase {
     const char* name;

@@ -80,9 +80,9 @@ void printCheckpoint(long long frame, long long reloads, std::size_t maxStrings)
     std::fflush(stdout);
 }
 
-// The simulated game's own history (removed blips, finished task lists, door
-// changes, speech) grows with every frame and is no part of what the plug-in
-// holds: it is dropped, so that the memory column shows the plug-in's share.
+// The simulated game's own history (removed blips, door changes, speech) grows with every frame and
+// is no part of what the plug-in holds: it is dropped, so that the memory column shows the
+// plug-in's share.
 void trimGameRecords() {
     sim::forgetFinishedRecords(sim::world());
 }

@@ -68,7 +68,8 @@ const VerbRow verbs[] = {
     {Verb::Vanish, "vanish", nullptr, "vanish blip A..D",
      "the game removes that counter's blip on its own", p::vanish, a::vanish},
     {Verb::Speech, "speech", nullptr, "speech allowed|busy",
-     "whether the game lets the player speak", p::speech, a::speech},
+     "what `IS_INTERIOR_SCENE` answers, which gates the thanks line: 0 (allowed) or 1 (busy)",
+     p::speech, a::speech},
     {Verb::Expect, "expect", nullptr, "expect CHECK", "checks what the player sees (below)",
      p::expect, a::expect},
 };

@@ -1,0 +1,108 @@
+// The counter menu against what the game does beyond the plain calls: it holds
+// only a few task lists at a time, and a prompt offered when the script yielded
+// can still be completed after the menu has moved on.
+
+#include "support/fixture.h"
+#include "support/visit.h"
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+
+namespace {
+
+class CounterMenuTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        loadModule();
+    }
+};
+
+// What a player sees of one visit: the teller scenario, the thanks line, the menu.
+struct Served {
+    bool scenario = false;
+    std::size_t linesSaid = 0;
+    bool mainMenu = false;
+};
+
+Served visitAndLeave(int counter) {
+    const std::size_t saidBefore = sim::world().visit.spoken.size();
+    visitCounter(counter);
+    Served served;
+    served.scenario =
+        sim::world().visit.playerTask.activity == sim::Activity::Scenario &&
+        sim::world().visit.playerTask.scenario == sim::gameHash("WORLD_HUMAN_VAL_BANKTELLER");
+    served.linesSaid = sim::world().visit.spoken.size() - saidBefore;
+    served.mainMenu = sim::offeredTexts() == std::vector<std::string>{"Deposits", "Back"};
+    complete("Back");
+    sim::runFrame();
+    return served;
+}
+
+// Each arrival opens a task list; the game's pool would run dry within a few
+// dozen visits if the lists were kept.
+TEST_F(CounterMenuTest, AThousandthVisitIsServedLikeTheFirst) {
+    sim::world().traceEnabled = false;
+    const Served first = visitAndLeave(0);
+    ASSERT_TRUE(first.scenario);
+    ASSERT_EQ(first.linesSaid, 1u);
+    ASSERT_TRUE(first.mainMenu);
+    for (int visit = 2; visit <= 1000; ++visit) {
+        const Served served = visitAndLeave(visit % 4);
+        ASSERT_EQ(served.scenario, first.scenario) << "visit " << visit;
+        ASSERT_EQ(served.linesSaid, first.linesSaid) << "visit " << visit;
+        ASSERT_EQ(served.mainMenu, first.mainMenu) << "visit " << visit;
+        sim::world().visit.spoken.clear();
+    }
+    EXPECT_EQ(sim::world().visit.failedTaskListOpens, 0);
+    EXPECT_TRUE(sim::world().visit.taskLists.empty()) << "lists the game still holds";
+}
+
+struct LeftoverCase {
+    const char* name;
+    bool leaveByBanking; // "Banking" again at the clerk; otherwise "Back"
+    std::vector<std::string> offeredAfter;
+    sim::Activity taskAfter;
+    std::size_t linesSaid;
+};
+
+void PrintTo(const LeftoverCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LeftoverDepositsTest : public CounterMenuTest,
+                             public ::testing::WithParamInterface<LeftoverCase> {};
+
+// "Deposits" is still offered when the script yields in the frame that leaves the
+// main menu, so the player can complete it in the next. It must not reopen the
+// deposit menu from no menu, nor from the middle of the walk, where the arrival
+// (the scenario, the thanks line, the main menu) would be lost.
+TEST_P(LeftoverDepositsTest, DepositsCompletedAfterTheMainMenuClosedIsIgnored) {
+    const LeftoverCase& c = GetParam();
+    visitCounter(0);
+    if (c.leaveByBanking) {
+        standAtCounter(0); // a short walk from the stand spot
+        targetClerk(0);
+        sim::runFrame();
+        complete("Banking");
+        sim::stopTargeting();
+    } else {
+        complete("Back");
+    }
+    ASSERT_TRUE(sim::offered("Deposits")) << "offered when the script last yielded";
+    complete("Deposits");
+    sim::runFrames(200);
+    EXPECT_EQ(sim::offeredTexts(), c.offeredAfter);
+    EXPECT_EQ(sim::world().visit.playerTask.activity, c.taskAfter);
+    EXPECT_EQ(sim::world().visit.spoken.size(), c.linesSaid);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leaving, LeftoverDepositsTest,
+    ::testing::Values(LeftoverCase{"ByBack", false, {}, sim::Activity::None, 1},
+                      LeftoverCase{
+                          "ByBanking", true, {"Deposits", "Back"}, sim::Activity::Scenario, 2}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+} // namespace
