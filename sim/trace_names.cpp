@@ -59,8 +59,8 @@ std::string floating(std::uint64_t slot) {
 
 std::string argument(const TraceEntry& entry, std::size_t index, char kind) {
     const std::uint64_t slot = entry.args[index];
-    if ((kind == 's' || kind == 'g') && index < entry.texts.size()) {
-        return quotedText(entry.texts[index]);
+    if ((kind == 's' || kind == 'g' || kind == 'p') && index < entry.texts.size()) {
+        return kind == 'p' ? entry.texts[index] : quotedText(entry.texts[index]);
     }
     switch (kind) {
     case 'i':
@@ -89,6 +89,17 @@ std::string result(const std::string& name, const TraceEntry& entry) {
     return integer(entry.results[0]);
 }
 
+// An address argument: what it holds once the call is made (a handle given or returned).
+std::string heldAt(std::uint64_t address) {
+    if (address == 0) {
+        return "null";
+    }
+    std::uint32_t held = 0;
+    std::memcpy(&held, reinterpret_cast<const void*>(static_cast<std::uintptr_t>(address)),
+                sizeof held);
+    return "&" + integer(held);
+}
+
 } // namespace
 
 void rememberHashName(Hash hash, const char* name) {
@@ -112,10 +123,14 @@ std::string nativeName(std::uint64_t hash) {
 void captureTraceTexts(const World& world, TraceEntry& entry) {
     const char* kinds = argumentKinds(findNative(entry.hash), entry.args.size());
     for (std::size_t i = 0; kinds[i] != '\0' && i < entry.args.size(); ++i) {
-        if (kinds[i] != 's' && kinds[i] != 'g') {
+        if (kinds[i] != 's' && kinds[i] != 'g' && kinds[i] != 'p') {
             continue;
         }
         entry.texts.resize(i + 1);
+        if (kinds[i] == 'p') {
+            entry.texts[i] = heldAt(entry.args[i]);
+            continue;
+        }
         const auto* text =
             reinterpret_cast<const char*>(static_cast<std::uintptr_t>(entry.args[i]));
         entry.texts[i] = kinds[i] == 'g'   ? resolveGameString(world, entry.args[i])
