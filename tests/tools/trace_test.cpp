@@ -43,16 +43,21 @@ std::vector<std::string> traceOf(const char* scenarioText, const teller::TraceFi
     return lines;
 }
 
+// GoogleTest's own regular expressions are too simple on Windows: std::regex.
+MATCHER_P(fullMatch, pattern, std::string("matches ") + pattern) {
+    return std::regex_match(arg, std::regex(pattern));
+}
+
 const char* visit = "hour 12\nplace A\nstart\ntarget clerk A\nframes 3\n";
 
 TEST(Trace, NamesNativesAndShowsTextsAndHashedNames) {
     teller::TraceFilter filter;
     ASSERT_TRUE(teller::parseFrameRange("1", filter));
     const auto lines = traceOf(visit, filter);
-    EXPECT_THAT(lines, Contains(::testing::MatchesRegex(
+    EXPECT_THAT(lines, Contains(fullMatch(
                            R"re(frame 1: _UIPROMPT_SET_TEXT \([0-9]+, "Banking"\) -> nothing)re")));
     EXPECT_THAT(lines,
-                Contains(::testing::MatchesRegex(
+                Contains(fullMatch(
                     R"re(frame 1: _UIPROMPT_SET_CONTROL_ACTION \([0-9]+, INPUT_SPRINT\).*)re")));
     EXPECT_THAT(lines, Contains(HasSubstr("GET_HASH_KEY (\"INPUT_SPRINT\") -> INPUT_SPRINT")));
     for (const std::string& line : lines) {
@@ -67,9 +72,9 @@ TEST(Trace, ShowsOnlyTheFramesAndNativesAskedFor) {
     filter.natives = {"_UIPROMPT_SET_ENABLED", "0x4605C66E"};
     const auto lines = traceOf(visit, filter);
     ASSERT_FALSE(lines.empty());
-    EXPECT_THAT(lines,
-                Each(::testing::MatchesRegex(
-                    "frame [23]: (_UIPROMPT_SET_ENABLED|IS_PLAYER_TARGETTING_ANYTHING) .*")));
+    EXPECT_THAT(
+        lines,
+        Each(fullMatch("frame [23]: (_UIPROMPT_SET_ENABLED|IS_PLAYER_TARGETTING_ANYTHING) .*")));
     EXPECT_THAT(lines, Contains(HasSubstr("IS_PLAYER_TARGETTING_ANYTHING")));
 }
 
