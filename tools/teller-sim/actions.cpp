@@ -2,6 +2,8 @@
 
 #include "actions.h"
 
+#include "folder_lock.h"
+
 #include "sim/sim.h"
 #include "sim/visit.h"
 #include "sim/world_sites.h"
@@ -77,13 +79,21 @@ void remove(Run&, const Action& a) {
 }
 
 void protect(Run& run, const Action& a) {
-    const fs::path path = a.file == "folder" ? fs::current_path() : fs::path(a.file);
+    const bool readOnly = a.word == "read-only";
+    if (a.file == "folder") {
+        if (!forbidNewFiles(fs::current_path(), readOnly)) {
+            run.step->changes.push_back(
+                "folder: read-only, yet this system still lets new files be made in it (as "
+                "root without an immutable flag): a folder that forbids new files is not "
+                "modelled here");
+        }
+        return;
+    }
     const auto writeBits =
         fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     std::error_code error;
-    fs::permissions(path, a.word == "read-only" ? writeBits : fs::perms::owner_write,
-                    a.word == "read-only" ? fs::perm_options::remove : fs::perm_options::add,
-                    error);
+    fs::permissions(a.file, readOnly ? writeBits : fs::perms::owner_write,
+                    readOnly ? fs::perm_options::remove : fs::perm_options::add, error);
     if (error) {
         fail(run, a.file + " made " + a.word, error.message());
     }

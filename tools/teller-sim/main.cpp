@@ -2,6 +2,7 @@
 // file, and prints what a player would see.
 
 #include "default_scenario.h"
+#include "folder_lock.h"
 #include "report.h"
 #include "runner.h"
 #include "scenario.h"
@@ -79,6 +80,7 @@ fs::path freshGameFolder() {
 // not remove.
 void removeGameFolder(const fs::path& folder) {
     std::error_code error;
+    teller::forbidNewFiles(folder, false);
     fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, error);
     for (const auto& entry : fs::directory_iterator(folder, error)) {
         fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add, error);
@@ -187,6 +189,7 @@ int main(int argc, char** argv) {
         teller::runScenario(parsed.actions, options, teller::reportStep, &reporter);
 
     fs::current_path(fs::temp_directory_path(), error);
+    teller::forbidNewFiles(folder, false); // a kept folder is left as a person can use it
     if (gameDir.empty() && !keep) {
         removeGameFolder(folder);
     }

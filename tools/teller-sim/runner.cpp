@@ -64,7 +64,8 @@ void playStep(Run& run, const Action& action, Step& step) {
     scenario::verbRow(action.verb).act(run, action);
     collectFaults(run);
     if (action.verb != Verb::Write && action.verb != Verb::Expect) {
-        step.changes = changes(before, capture());
+        const auto seen = changes(before, capture());
+        step.changes.insert(step.changes.end(), seen.begin(), seen.end());
     }
     if (action.verb == Verb::Write || action.verb == Verb::Remove) {
         run.saveWatch.last = identityOf("Banking.dat"); // the scenario's own write

@@ -17,8 +17,8 @@ const VerbRow verbs[] = {
     {Verb::Remove, "remove", nullptr, "remove Banks.ini|Banking.dat", "removes that file",
      p::remove, a::remove},
     {Verb::Protect, "protect", nullptr, "protect Banking.dat|folder read-only|writable",
-     "makes \"Banking.dat\" or the game folder read-only (no file can be written or made in it) "
-     "or writable again",
+     "makes `Banking.dat` read-only, or the game folder one where no new file can be made "
+     "(its files can still be written), or either writable again",
      p::protect, a::protect},
     {Verb::Ini, "ini", nullptr, "ini KEY=VALUE ...",
      "writes `Banks.ini` with a `[MISC]` section holding these keys; a key the plug-in does not "
