@@ -4,25 +4,34 @@
 
 #include "account/account.h"
 #include "bench/alloc_count.h"
-#include "bench/null_hook.h"
 #include "host/main_loop.h"
 #include "native/hook.h"
+#include "sim/game_folder.h"
+#include "sim/null_hook.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
 
+std::filesystem::path scratchFolder;
+
+void removeScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
+    sim::removeGameFolder(scratchFolder);
+}
+
 // A working directory of its own, so that the save frames write a real file.
 void enterScratchDirectory() {
-    static const auto dir = [] {
-        auto path = std::filesystem::temp_directory_path() / "teller-bench";
-        std::filesystem::create_directories(path);
-        return path;
-    }();
-    std::filesystem::current_path(dir);
+    if (scratchFolder.empty()) {
+        scratchFolder = sim::makeGameFolder("bench");
+        std::atexit(removeScratchFolder);
+    }
+    std::filesystem::current_path(scratchFolder);
 }
 
 struct FrameState {

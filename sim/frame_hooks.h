@@ -6,7 +6,9 @@
 
 namespace sim {
 
+// Before the script runs: completions reported, the walk moved, draws forgotten.
 void beginFrame(World& world);
+// After it yields: what is offered, and the drawn texts read back.
 void endFrame(World& world);
 
 } // namespace sim

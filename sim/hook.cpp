@@ -1,9 +1,11 @@
 // The simulated script hook: registration, the native call protocol and frames.
 
+#include "sim/hook.h"
+
 #include "sim/dispatch.h"
 #include "sim/frame_hooks.h"
+#include "sim/plugin_loader.h"
 #include "sim/script_context.h"
-#include "sim/sim.h"
 #include "world/blip_record.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The plug-in linked into a test program: its DllMain is called as the loader would.
 
-#include "sim/sim.h"
+#include "sim/linked_plugin.h"
 
 namespace sim {
 namespace {

@@ -7,65 +7,6 @@
 #include <string>
 
 namespace sim {
-
-SitesWorld::SitesWorld() {
-    // The bank doors the plug-in looks after, as the game starts them: unlocked.
-    for (Hash door : {0x9D80B409u, 0xE7AC488Fu, 0x67532133u, 0x7C920A0Fu, 0x80A4D3D6u, 0xA7E860BBu,
-                      0xC5C0F0F7u, 0xB812559Au, 0x1FA6C11Fu}) {
-        doors[door] = 0;
-    }
-}
-
-SimBlip* findBlip(World& world, BlipId handle) {
-    if (handle == 0) { // never a blip: no walk through every blip made
-        return nullptr;
-    }
-    // Newest first: the blips asked about are mostly the latest made.
-    auto& blips = world.sites.blips;
-    for (auto blip = blips.rbegin(); blip != blips.rend(); ++blip) {
-        if (blip->handle == handle) {
-            return &*blip;
-        }
-    }
-    return nullptr;
-}
-
-std::vector<const SimBlip*> liveBlips(const World& world) {
-    std::vector<const SimBlip*> found;
-    for (const SimBlip& blip : world.sites.blips) {
-        if (blip.live) {
-            found.push_back(&blip);
-        }
-    }
-    return found;
-}
-
-void vanishBlip(World& world, BlipId handle) {
-    if (SimBlip* blip = findBlip(world, handle)) {
-        blip->live = false;
-    }
-}
-
-BlipId placeOtherScriptsBlip(World& world) {
-    SimBlip blip;
-    blip.handle = world.sites.nextBlip++;
-    blip.name = "another script's";
-    blip.createdFrame = world.frame;
-    world.sites.blips.push_back(blip);
-    return blip.handle;
-}
-
-bool blipWasMade(const World& world, BlipId handle) {
-    return handle >= SitesWorld::firstBlip && handle < world.sites.nextBlip;
-}
-
-void forgetFinishedRecords(World& world) {
-    std::erase_if(world.sites.blips, [](const SimBlip& blip) { return !blip.live; });
-    // Task lists are not history: the game holds each until it is released.
-    world.sites.doorSets.clear();
-    world.visit.spoken.clear();
-}
-
 namespace {
 
 // The blip a call names. Like the game, a removed blip (or 0) is quietly

@@ -1,7 +1,7 @@
 // Loading the native build's plug-in module as the game loads Teller.asi: the
 // module is mapped, then its DllMain runs; unloading runs DllMain first.
 
-#include "sim/sim.h"
+#include "sim/plugin_loader.h"
 
 #include <cstdio>
 #include <dlfcn.h>

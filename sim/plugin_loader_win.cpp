@@ -1,8 +1,9 @@
 // Loading Teller.asi as the game does: LoadLibrary runs its DllMain, and the DLL
 // imports the hook from the simulated ScriptHookRDR2.dll bound to this game.
 
+#include "sim/plugin_loader.h"
+
 #include "sim/bridge/hook_table.h"
-#include "sim/sim.h"
 
 #include <cstdio>
 

@@ -1,6 +1,8 @@
-// What the game computes from the world: distances, name hashes, positions.
+// What the game computes from the world: distances, walking steps, name hashes,
+// positions.
 
-#include "sim/sim.h"
+#include "sim/world.h"
+
 #include "sim/trace_names.h"
 
 #include <cctype>
@@ -13,6 +15,19 @@ float gameDistance(const Vec3& a, const Vec3& b) {
     const float dy = a.y - b.y;
     const float dz = a.z - b.z;
     return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+bool stepToward(Vec3& position, const Vec3& goal, float pace) {
+    const float left = gameDistance(position, goal);
+    if (left <= pace) {
+        position = goal;
+        return true;
+    }
+    const float share = pace / left;
+    position.x += (goal.x - position.x) * share;
+    position.y += (goal.y - position.y) * share;
+    position.z += (goal.z - position.z) * share;
+    return false;
 }
 
 // The game's hash of a name: Jenkins' one-at-a-time over the lower-cased text.

@@ -57,4 +57,13 @@ struct World {
     VisitWorld visit;
 };
 
+// What the game computes.
+float gameDistance(const Vec3& a, const Vec3& b);
+// Moves the position one walking step toward the goal; true once it stands there.
+bool stepToward(Vec3& position, const Vec3& goal, float pace);
+// The game's hash of a name.
+Hash gameHash(const char* name);
+// Where the player or a character or object is; null for an unknown entity.
+const Vec3* entityPositionOf(const World& world, std::int32_t entity);
+
 } // namespace sim

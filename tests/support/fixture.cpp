@@ -1,37 +1,17 @@
 #include "support/fixture.h"
 
+#include "sim/game_folder.h"
+
 #include <gmock/gmock.h>
 
 #include <fstream>
-#include <random>
 #include <sstream>
-
-namespace {
-
-// A folder no other test, and no other test run on the same machine, is using.
-std::filesystem::path freshDirectory(const std::string& name) {
-    std::random_device random;
-    for (;;) {
-        const auto path = std::filesystem::temp_directory_path() /
-                          ("teller-test-" + name + "-" + std::to_string(random()));
-        if (std::filesystem::create_directory(path)) {
-            return path;
-        }
-    }
-}
-
-} // namespace
 
 void GameTest::SetUp() {
     previousDir = std::filesystem::current_path();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& c : name) {
-        if (c == '/') {
-            c = '-';
-        }
-    }
-    workDir = freshDirectory(name);
+    workDir =
+        sim::makeGameFolder("test-" + std::string(info->test_suite_name()) + "-" + info->name());
     std::filesystem::current_path(workDir);
     sim::resetWorld();
 }
@@ -41,10 +21,7 @@ void GameTest::TearDown() {
     sim::detachLinkedPlugin();
     sim::resetWorld();
     std::filesystem::current_path(previousDir);
-    std::error_code ignored;
-    std::filesystem::permissions(workDir, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ignored);
-    std::filesystem::remove_all(workDir, ignored);
+    sim::removeGameFolder(workDir);
 }
 
 void GameTest::loadModule() {

@@ -1,6 +1,7 @@
 #include "support/random_player.h"
 
-#include "sim/visit.h"
+#include "sim/bank_counters.h"
+#include "sim/player.h"
 
 #include <array>
 #include <cmath>
@@ -19,41 +20,52 @@ float between(RandomPlayer& player, float low, float high) {
     return std::uniform_real_distribution<float>(low, high)(player.random);
 }
 
-const sim::BankCounter& anyCounter(RandomPlayer& player) {
-    return sim::bankCounters()[static_cast<std::size_t>(below(player, 4))];
+int counterCount() {
+    return static_cast<int>(sim::bankCounters().size());
+}
+
+int anyCounter(RandomPlayer& player) {
+    return below(player, counterCount());
+}
+
+Vec3 anchorOf(int counter) {
+    return sim::positionOf(sim::counterPlace(counter));
 }
 
 Vec3 offset(const Vec3& from, float distance, float angle) {
     return Vec3{from.x + distance * std::cos(angle), from.y + distance * std::sin(angle), from.z};
 }
 
-Vec3 somewhere(RandomPlayer& player) {
-    const sim::BankCounter& counter = anyCounter(player);
+Vec3 along(const Vec3& from, const Vec3& to, float t) {
+    return Vec3{from.x + t * (to.x - from.x), from.y + t * (to.y - from.y),
+                from.z + t * (to.z - from.z)};
+}
+
+sim::Place somewhere(RandomPlayer& player) {
+    const int counter = anyCounter(player);
+    const Vec3 anchor = anchorOf(counter);
     const float angle = between(player, 0.0f, 6.2831853f);
     switch (below(player, 8)) {
     case 0: // inside a counter's reach, or just outside it
-        return offset(counter.anchor, between(player, 0.0f, 7.5f), angle);
+        return sim::pointPlace(offset(anchor, between(player, 0.0f, 7.5f), angle));
     case 1:
-        return counter.standSpot;
+        return sim::standSpotPlace(counter);
     case 2:
     case 5:
     case 6:
-        return counter.anchor;
+        return sim::counterPlace(counter);
     case 3: { // on the road between two counters
-        const sim::BankCounter& other = anyCounter(player);
-        const float t = between(player, 0.0f, 1.0f);
-        return Vec3{counter.anchor.x + t * (other.anchor.x - counter.anchor.x),
-                    counter.anchor.y + t * (other.anchor.y - counter.anchor.y),
-                    counter.anchor.z + t * (other.anchor.z - counter.anchor.z)};
+        const Vec3 other = anchorOf(anyCounter(player));
+        return sim::pointPlace(along(anchor, other, between(player, 0.0f, 1.0f)));
     }
     default: // far from any bank
-        return offset(counter.anchor, between(player, 20.0f, 2000.0f), angle);
+        return sim::pointPlace(offset(anchor, between(player, 20.0f, 2000.0f), angle));
     }
 }
 
 void targetSomeone(RandomPlayer& player) {
     if (below(player, 2) == 0 || player.bystanders.empty()) {
-        sim::targetEntity(anyCounter(player).clerk);
+        sim::targetClerk(anyCounter(player));
         return;
     }
     const int pick = below(player, static_cast<int>(player.bystanders.size()));
@@ -97,10 +109,10 @@ PlayerAction pickAction(RandomPlayer& player) {
 }
 
 void carryOut(RandomPlayer& player, PlayerAction action) {
-    sim::VisitWorld& visit = sim::world().visit;
+    const std::int64_t cash = sim::world().visit.cash;
     switch (action) {
     case PlayerAction::Place:
-        sim::world().player.position = somewhere(player);
+        sim::placePlayer(somewhere(player));
         break;
     case PlayerAction::Target:
         targetSomeone(player);
@@ -112,22 +124,22 @@ void carryOut(RandomPlayer& player, PlayerAction action) {
         completeSomething(player);
         break;
     case PlayerAction::SetHour:
-        sim::world().sites.clockHour = below(player, 24);
+        sim::setHour(below(player, 24));
         break;
     case PlayerAction::Die:
-        visit.dead = true;
+        sim::setDead(true);
         break;
     case PlayerAction::Revive:
-        visit.dead = false;
+        sim::setDead(false);
         break;
     case PlayerAction::FindCash:
-        if (visit.cash < richEnough) {
-            visit.cash +=
-                std::uniform_int_distribution<std::int64_t>(1, largestFind)(player.random);
+        if (cash < richEnough) {
+            sim::setCash(
+                cash + std::uniform_int_distribution<std::int64_t>(1, largestFind)(player.random));
         }
         break;
     case PlayerAction::SpendCash:
-        visit.cash -= std::uniform_int_distribution<std::int64_t>(0, visit.cash)(player.random);
+        sim::setCash(cash - std::uniform_int_distribution<std::int64_t>(0, cash)(player.random));
         break;
     case PlayerAction::Wait:
     case PlayerAction::Restart:
@@ -141,10 +153,11 @@ RandomPlayer makeRandomPlayer(std::uint64_t seed) {
     RandomPlayer player{std::mt19937_64(seed), {}};
     const Hash townsperson = sim::gameHash("A_M_M_ValTownfolk_01");
     const Hash chair = sim::gameHash("p_chair05x");
-    for (const sim::BankCounter& counter : sim::bankCounters()) {
-        player.bystanders.push_back(sim::addPed(townsperson, offset(counter.anchor, 1.5f, 1.0f)));
+    for (int counter = 0; counter < counterCount(); ++counter) {
+        const Vec3 anchor = anchorOf(counter);
+        player.bystanders.push_back(sim::addPed(townsperson, offset(anchor, 1.5f, 1.0f)));
         player.bystanders.push_back(
-            sim::addPed(chair, offset(counter.anchor, 2.5f, 2.0f), /*isPed=*/false));
+            sim::addPed(chair, offset(anchor, 2.5f, 2.0f), /*isPed=*/false));
     }
     return player;
 }

@@ -2,21 +2,27 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// Enough for the longest walk up to a stand spot at walking pace.
+constexpr std::int64_t framesToArrive = 200;
+
+} // namespace
+
 void placePlayer(const Vec3& position) {
-    sim::world().player.position = position;
+    sim::placePlayer(sim::pointPlace(position));
 }
 
 void standAtCounter(int counter) {
-    placePlayer(sim::bankCounters()[static_cast<std::size_t>(counter)].anchor);
+    sim::placePlayer(sim::counterPlace(counter));
 }
 
 void targetClerk(int counter) {
-    sim::targetEntity(sim::bankCounters()[static_cast<std::size_t>(counter)].clerk);
+    sim::targetClerk(counter);
 }
 
 void complete(const std::string& text) {
-    ASSERT_TRUE(sim::completePrompt(text)) << '"' << text << "\" is not offered";
-    sim::runFrame();
+    ASSERT_EQ(sim::complete(text), sim::Outcome::Done) << '"' << text << "\" is not offered";
 }
 
 void visitCounter(int counter) {
@@ -25,10 +31,8 @@ void visitCounter(int counter) {
     sim::runFrame();
     complete("Banking");
     sim::stopTargeting();
-    for (int frame = 0; frame < 200 && !sim::offered("Deposits"); ++frame) {
-        sim::runFrame();
-    }
-    ASSERT_TRUE(sim::offered("Deposits")) << "the player never arrived";
+    ASSERT_EQ(sim::waitUntil(sim::offeredCondition("Deposits"), framesToArrive), sim::Outcome::Done)
+        << "the player never arrived";
 }
 
 void openDepositMenu() {
@@ -36,7 +40,7 @@ void openDepositMenu() {
 }
 
 void deposit(std::int64_t cents) {
-    sim::world().visit.cash = cents;
+    sim::setCash(cents);
     sim::runFrame();
     complete("Cash-in all your money");
 }
@@ -46,15 +50,5 @@ std::string hudMarkup(const std::string& text) {
 }
 
 std::string shownBalance() {
-    const auto texts = sim::hudTexts();
-    if (texts.size() != 2) {
-        return "";
-    }
-    const std::string prefix = hudMarkup("");
-    const std::string& line = texts[1];
-    const std::size_t start = prefix.size() - 7;
-    if (line.size() < prefix.size() || line.compare(0, start, prefix, 0, start) != 0) {
-        return "?" + line;
-    }
-    return line.substr(start, line.size() - prefix.size());
+    return sim::balanceShown();
 }

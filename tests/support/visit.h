@@ -1,15 +1,19 @@
 #pragma once
-// Small steps of a visit to the bank, as a player takes them.
+// The steps of a visit to the bank, as tests take them: the player's actions of
+// sim/player.h with each failure reported to the test.
 
+#include "sim/bank_counters.h"
+#include "sim/player.h"
 #include "sim/sim.h"
-#include "sim/visit.h"
 
+#include <cstdint>
 #include <string>
 
 // The player somewhere; nothing else changes.
 void placePlayer(const Vec3& position);
 // At counter i's anchor: within reach, yet a short walk from its stand spot.
 void standAtCounter(int counter);
+// Counter i's bank clerk targeted.
 void targetClerk(int counter);
 // Completes the prompt (it must be offered) and plays the frame that reports it.
 void complete(const std::string& text);

@@ -6,8 +6,8 @@
 //
 // Usage: teller-soak [FRAMES [RELOADS [SEED]]]
 
+#include "sim/game_folder.h"
 #include "sim/sim.h"
-#include "sim/world_sites.h"
 #include "support/random_player.h"
 
 #include <cinttypes>
@@ -95,25 +95,14 @@ bool loadModule() {
     return true;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    const long long frames = argc > 1 ? std::atoll(argv[1]) : 1000000;
-    const long long reloads = argc > 2 ? std::atoll(argv[2]) : 100;
-    const std::uint64_t seed = argc > 3 ? std::strtoull(argv[3], nullptr, 0) : randomSeed();
-    const std::filesystem::path workDir = std::filesystem::temp_directory_path() /
-                                          ("teller-soak-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(workDir);
-    const std::filesystem::path previousDir = std::filesystem::current_path();
-    std::filesystem::current_path(workDir);
-
-    std::printf("teller-soak: %lld frames, %lld hot reloads, seed %" PRIu64 "\n", frames, reloads,
-                seed);
+// Plays the session in the working folder; false if the module would not load or
+// the game was misused.
+bool playSession(long long frames, long long reloads, std::uint64_t seed) {
     sim::resetWorld();
     sim::world().traceEnabled = false;
     RandomPlayer player = makeRandomPlayer(seed);
     if (!loadModule()) {
-        return 1;
+        return false;
     }
     printHeader();
     const long long reloadEvery = reloads > 0 ? frames / (reloads + 1) : frames + 1;
@@ -130,7 +119,7 @@ int main(int argc, char** argv) {
         if (frame % reloadEvery == 0 && reloadsDone < reloads) {
             sim::unloadPlugin();
             if (!loadModule()) {
-                return 1;
+                return false;
             }
             ++reloadsDone;
         }
@@ -139,14 +128,27 @@ int main(int argc, char** argv) {
             maxStrings = 0;
         }
     }
-    const std::size_t faults = sim::world().faults.size();
     for (const std::string& fault : sim::world().faults) {
         std::fprintf(stderr, "teller-soak: the game was misused: %s\n", fault.c_str());
     }
-    sim::unloadPlugin();
+    return sim::world().faults.empty();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const long long frames = argc > 1 ? std::atoll(argv[1]) : 1000000;
+    const long long reloads = argc > 2 ? std::atoll(argv[2]) : 100;
+    const std::uint64_t seed = argc > 3 ? std::strtoull(argv[3], nullptr, 0) : randomSeed();
+    const std::filesystem::path workDir = sim::makeGameFolder("soak");
+    const std::filesystem::path previousDir = std::filesystem::current_path();
+    std::filesystem::current_path(workDir);
+
+    std::printf("teller-soak: %lld frames, %lld hot reloads, seed %" PRIu64 "\n", frames, reloads,
+                seed);
+    const bool clean = playSession(frames, reloads, seed);
     sim::resetWorld();
     std::filesystem::current_path(previousDir);
-    std::error_code ignored;
-    std::filesystem::remove_all(workDir, ignored);
-    return faults == 0 ? 0 : 1;
+    sim::removeGameFolder(workDir);
+    return clean ? 0 : 1;
 }

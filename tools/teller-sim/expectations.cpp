@@ -4,7 +4,8 @@
 #include "observe.h"
 
 #include "sim/sim.h"
-#include "sim/visit.h"
+#include "sim/bank_counters.h"
+#include "sim/player.h"
 #include "sim/world_sites.h"
 
 #include <algorithm>

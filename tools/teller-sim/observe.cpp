@@ -1,7 +1,8 @@
 #include "observe.h"
 
+#include "sim/bank_counters.h"
+#include "sim/player.h"
 #include "sim/sim.h"
-#include "sim/visit.h"
 #include "sim/world_sites.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "sim/dispatch.h"
 #include "sim/sim.h"
 #include "sim/trace_names.h"
-#include "sim/visit.h"
+#include "sim/player.h"
 
 #include <charconv>
 

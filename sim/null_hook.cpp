@@ -1,4 +1,4 @@
-#include "bench/null_hook.h"
+#include "sim/null_hook.h"
 
 #include "native/hook.h"
 

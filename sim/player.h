@@ -1,0 +1,144 @@
+#pragma once
+// The player's side of the simulated game: every action a player takes and what a
+// player sees, by name. Tests, teller-sim and the random player all drive the game
+// through these. Actions that play frames play them through a FrameDriver, so that
+// a caller can watch or bound each frame.
+
+#include "sim/world.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+// Plays one frame of the game; false when the game cannot go on.
+using PlayFrame = bool (*)(void* context);
+
+// How the actions below play their frames.
+struct FrameDriver {
+    PlayFrame playFrame = nullptr; // null: runFrame, with nothing around it
+    void* context = nullptr;       // handed to playFrame
+};
+
+// What an action that plays frames came to.
+enum class Outcome {
+    Done,       // it happened, and the frames it needed were played
+    NotOffered, // a prompt to complete was not offered: nothing completed, no frame played
+    OutOfTime,  // the frames allowed were played and what was waited for did not happen
+    Stopped,    // a frame could not be played
+};
+
+// Plays one frame through the driver.
+bool playFrame(const FrameDriver& driver = {});
+// Plays count frames; false as soon as one cannot be played.
+bool playFrames(std::int64_t count, const FrameDriver& driver = {});
+
+// Where the player can be put or sent.
+struct Place {
+    enum class Kind { Counter, StandSpot, Away, Point } kind = Kind::Away;
+    int counter = 0; // 0 to 3 for counters A to D
+    Vec3 point{};    // for Kind::Point
+};
+// Within reach of the counter, at its anchor, a short walk from its stand spot.
+Place counterPlace(int counter);
+// At the counter's stand spot.
+Place standSpotPlace(int counter);
+// Far from every counter.
+Place awayPlace();
+// At this point.
+Place pointPlace(const Vec3& point);
+// The position a place stands for.
+Vec3 positionOf(const Place& place);
+
+// Puts the player there at once.
+void placePlayer(const Place& place);
+// The player walks there at walking pace, a step before each frame, until there;
+// the frame of the last step is not played. OutOfTime after maxFrames frames.
+Outcome walkTo(const Place& place, std::int64_t maxFrames, const FrameDriver& driver = {});
+
+// What the player can target.
+enum class TargetKind {
+    Clerk,  // the bank clerk of a counter
+    Ped,    // a townsperson beside the player (made on first use)
+    Object, // an object beside the player (made on first use)
+    None,   // nothing
+};
+void target(TargetKind kind, int counter = 0);
+// Counter N's bank clerk.
+void targetClerk(int counter);
+// Any character or object of the world.
+void targetEntity(Entity entity);
+void stopTargeting();
+// A character (or, with isPed false, an object) of this model added to the world.
+Entity addPed(Hash model, const Vec3& position, bool isPed = true);
+
+// A prompt as the player sees it when the script last yielded.
+struct OfferedPrompt {
+    std::string text;
+    std::string control;
+    std::int32_t group = 0;
+};
+// The prompts offered, in the order the script registered them.
+std::vector<OfferedPrompt> offeredPrompts();
+std::vector<std::string> offeredTexts();
+// Whether a prompt with this text is offered (of whichever run of the script).
+bool offered(const std::string& text);
+
+// Completes the offered prompt with this text and plays the frame that reports it.
+Outcome complete(const std::string& text, const FrameDriver& driver = {});
+// Completes all these in one frame and plays it; none is completed unless all are
+// offered (NotOffered).
+Outcome completeTogether(const std::vector<std::string>& texts, const FrameDriver& driver = {});
+// Completes the prompt without playing a frame (the newest of its text, if two
+// are offered); false if it is not offered. The next frame reports it.
+bool completePrompt(const std::string& text);
+// Reports a completion in the next frame whether or not the prompt is offered: for
+// prompts that no menu offers yet. The newest of its text; false if none has it.
+bool forceCompletion(const std::string& text);
+
+// What a wait waits for.
+struct Condition {
+    enum class Kind {
+        Offered, // a prompt with this text is offered
+        Arrived, // the player stands at the counter, playing the teller scenario
+        Frame,   // the world's frame count has reached this frame
+    } kind = Kind::Arrived;
+    std::string text;
+    std::uint64_t frame = 0;
+};
+Condition offeredCondition(const std::string& text);
+Condition arrivedCondition();
+Condition frameCondition(std::uint64_t frame);
+bool conditionMet(const Condition& condition);
+// Plays frames until the condition holds (at once if it holds already); OutOfTime
+// once maxFrames frames have not brought it.
+Outcome waitUntil(const Condition& condition, std::int64_t maxFrames,
+                  const FrameDriver& driver = {});
+
+// The clock, the player's cash (cents), death and whether the game lets the
+// player speak.
+void setHour(std::int32_t hour);
+void setCash(std::int64_t cents);
+void setDead(bool dead);
+void setSpeechAllowed(bool allowed);
+
+// What the HUD showed in the latest frame, text by text, as drawn (markup and all).
+std::vector<std::string> hudTexts();
+// The same without markup: each <...> tag removed.
+std::vector<std::string> hudTextsShown();
+// A text without its markup.
+std::string withoutMarkup(const std::string& text);
+// The balance as the readout shows it (its light line, drawn after the shadow),
+// without markup; "" when no readout is drawn.
+std::string balanceShown();
+
+// A new game process: the world is made anew (the plug-in unloaded, process-wide
+// state and all), the player kept where they stood with their cash, and the hour
+// kept; what is traced stays as it was set.
+void restartWorldKeepingPlayer();
+// restartWorldKeepingPlayer, then the plug-in module loaded from this path; false
+// if it cannot be loaded.
+bool restartGame(const std::string& pluginPath);
+
+} // namespace sim

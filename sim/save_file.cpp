@@ -1,0 +1,84 @@
+#include "sim/save_file.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace sim {
+namespace {
+
+// The rules, as a reader of the file format would state them: skip blanks; an
+// optional sign and digits make a number; no digit gives 0 and stops; beyond the
+// 32-bit range gives the nearest limit and stops; the end of the file reached
+// while reading the first number stops before the second.
+struct Model {
+    std::string_view bytes;
+    std::size_t at = 0;
+
+    static bool blank(char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    }
+    static bool digit(char c) { return c >= '0' && c <= '9'; }
+
+    // Returns whether reading may go on; value is what the number sets, if anything.
+    bool number(std::optional<std::int32_t>& value) {
+        while (at < bytes.size() && blank(bytes[at])) {
+            ++at;
+        }
+        if (at == bytes.size()) {
+            return false;
+        }
+        bool negative = false;
+        if (bytes[at] == '+' || bytes[at] == '-') {
+            negative = bytes[at] == '-';
+            ++at;
+        }
+        const std::size_t digitsStart = at;
+        while (at < bytes.size() && digit(bytes[at])) {
+            ++at;
+        }
+        const std::string_view digits = bytes.substr(digitsStart, at - digitsStart);
+        if (digits.empty()) {
+            value = 0;
+            return false;
+        }
+        std::string_view significant = digits;
+        while (significant.size() > 1 && significant.front() == '0') {
+            significant.remove_prefix(1);
+        }
+        const std::string_view limit = negative ? "2147483648" : "2147483647";
+        const bool outOfRange = significant.size() > limit.size() ||
+                                (significant.size() == limit.size() && significant > limit);
+        if (outOfRange) {
+            value = negative ? INT32_MIN : INT32_MAX;
+            return false;
+        }
+        std::int64_t magnitude = 0;
+        for (char c : significant) {
+            magnitude = magnitude * 10 + (c - '0');
+        }
+        value = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+        return at < bytes.size();
+    }
+};
+
+} // namespace
+
+SaveFileNumbers readSaveFileNumbers(std::string_view bytes) {
+    SaveFileNumbers numbers;
+    Model model{bytes};
+    if (model.number(numbers.balance)) {
+        model.number(numbers.credit);
+    }
+    return numbers;
+}
+
+std::optional<SaveFileNumbers> savedNumbers() {
+    std::ifstream file("Banking.dat", std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return readSaveFileNumbers(bytes);
+}
+
+} // namespace sim

@@ -1,0 +1,25 @@
+#pragma once
+// Banking.dat as the test side reads it: its two numbers, read by the file's rules
+// as a reader of the format states them, apart from the plug-in's own loader, so
+// that each checks the other.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sim {
+
+// What reading the file sets: each number that is read, or nothing for one that
+// is not (a load keeps what it had for that one).
+struct SaveFileNumbers {
+    std::optional<std::int32_t> balance; // cents
+    std::optional<std::int32_t> credit;  // dollars
+};
+
+// The numbers these bytes hold.
+SaveFileNumbers readSaveFileNumbers(std::string_view bytes);
+// The numbers of "Banking.dat" in the working folder; nothing when there is no file.
+std::optional<SaveFileNumbers> savedNumbers();
+
+} // namespace sim
