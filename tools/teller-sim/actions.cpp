@@ -4,9 +4,9 @@
 
 #include "folder_lock.h"
 
-#include "sim/sim.h"
 #include "sim/bank_counters.h"
 #include "sim/player.h"
+#include "sim/sim.h"
 #include "sim/world_sites.h"
 #include "verb_table.h"
 

@@ -3,9 +3,9 @@
 #include "actions.h"
 #include "observe.h"
 
-#include "sim/sim.h"
 #include "sim/bank_counters.h"
 #include "sim/player.h"
+#include "sim/sim.h"
 #include "sim/world_sites.h"
 
 #include <algorithm>

@@ -6,9 +6,9 @@
 #include "verb_table.h"
 
 #include "sim/dispatch.h"
+#include "sim/player.h"
 #include "sim/sim.h"
 #include "sim/trace_names.h"
-#include "sim/player.h"
 
 #include <charconv>
 
