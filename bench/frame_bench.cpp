@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 namespace {
 
@@ -74,8 +75,15 @@ void noSave(LoopState& loop) {
     loop.saveCounter = 0;
 }
 
+// The same pair again: written and moved into place, not flushed.
 void saveThisFrame(LoopState& loop) {
     loop.saveCounter = 60;
+}
+
+// A pair that differs from the last one saved: flushed to the disk, folder and all.
+void saveChangedThisFrame(LoopState& loop) {
+    loop.saveCounter = 60;
+    bankBalance = bankBalance == 50000 ? 50001 : 50000;
 }
 
 // Replays one frame's native calls, with the same hashes and argument counts,
@@ -144,6 +152,8 @@ BENCHMARK_CAPTURE(measureFrames, night_away, FrameState{nightAway, noSave});
 BENCHMARK_CAPTURE(measureFrames, deposit_menu_at_counter, FrameState{atCounterDepositMenu, noSave});
 BENCHMARK_CAPTURE(measureFrames, walking_up, FrameState{walkingUp, noSave});
 BENCHMARK_CAPTURE(measureFrames, save_frame, FrameState{farFromCounters, saveThisFrame});
+BENCHMARK_CAPTURE(measureFrames, changed_save_frame,
+                  FrameState{farFromCounters, saveChangedThisFrame});
 BENCHMARK(BM_BareNativeRoundTrip);
 
 BENCHMARK_MAIN();

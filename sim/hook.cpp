@@ -2,10 +2,13 @@
 
 #include "sim/hook.h"
 
+#include "host/log.h"
+#include "host/win32.h"
 #include "sim/dispatch.h"
 #include "sim/frame_hooks.h"
 #include "sim/plugin_loader.h"
 #include "sim/script_context.h"
+#include "sim/win32_standins.h"
 #include "world/blip_record.h"
 
 #include <algorithm>
@@ -62,6 +65,10 @@ void resetWorld() {
     h.world = World{};
     // A new game process has none of the variables the last game's Teller set.
     SetEnvironmentVariableA(blipRecordVariable, nullptr);
+    SetEnvironmentVariableA(logMarkerVariable, nullptr);
+#ifndef _WIN32
+    debugOutput().clear();
+#endif
 }
 
 bool scriptRunning() {

@@ -6,13 +6,15 @@
 namespace sim {
 namespace {
 
-// The rules, as a reader of the file format would state them: skip blanks; an
+// The rules, as a reader of the file format would state them: a leading UTF-8
+// byte-order mark is no part of the numbers; skip blanks; an
 // optional sign and digits make a number; no digit gives 0 and stops; beyond the
 // 32-bit range gives the nearest limit and stops; the end of the file reached
 // while reading the first number stops before the second.
 struct Model {
     std::string_view bytes;
     std::size_t at = 0;
+    bool lastWasInRange = false; // the last number read had digits and fit
 
     static bool blank(char c) {
         return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -57,17 +59,33 @@ struct Model {
             magnitude = magnitude * 10 + (c - '0');
         }
         value = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+        lastWasInRange = true;
         return at < bytes.size();
+    }
+
+    bool onlyBlanksLeft() const {
+        for (std::size_t i = at; i < bytes.size(); ++i) {
+            if (!blank(bytes[i])) {
+                return false;
+            }
+        }
+        return true;
     }
 };
 
 } // namespace
 
 SaveFileNumbers readSaveFileNumbers(std::string_view bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
+        bytes.remove_prefix(3);
+    }
     SaveFileNumbers numbers;
     Model model{bytes};
     if (model.number(numbers.balance)) {
+        const bool separated = Model::blank(bytes[model.at]);
+        model.lastWasInRange = false;
         model.number(numbers.credit);
+        numbers.clean = separated && model.lastWasInRange && model.onlyBlanksLeft();
     }
     return numbers;
 }

@@ -15,6 +15,8 @@ namespace sim {
 struct SaveFileNumbers {
     std::optional<std::int32_t> balance; // cents
     std::optional<std::int32_t> credit;  // dollars
+    // Two numbers within range, separated and surrounded by nothing but white space.
+    bool clean = false;
 };
 
 // The numbers these bytes hold.

@@ -5,16 +5,20 @@
 // optional sign and 0x/0o/0b prefix up to the first other character, wrapping
 // silently; no file, section, key or text gives the default.
 
+#include "sim/win32_standins.h"
 #include "host/win32.h"
 
 #include <cctype>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -194,3 +198,30 @@ extern "C" UINT GetPrivateProfileIntA(const char* section, const char* key, int 
     }
     return parseProfileInt(*value);
 }
+
+// Only whether the path names anything matters to the plug-in.
+extern "C" DWORD GetFileAttributesA(const char* path) {
+    struct stat status {};
+    return ::stat(posixPath(path).c_str(), &status) == 0 ? 0x80u : INVALID_FILE_ATTRIBUTES;
+}
+
+// As Windows: the length without the terminator, or the size needed if it does not fit.
+extern "C" DWORD GetCurrentDirectoryA(DWORD capacity, char* buffer) {
+    const std::string folder = std::filesystem::current_path().string();
+    if (folder.size() + 1 > capacity) {
+        return static_cast<DWORD>(folder.size() + 1);
+    }
+    std::memcpy(buffer, folder.c_str(), folder.size() + 1);
+    return static_cast<DWORD>(folder.size());
+}
+
+extern "C" void OutputDebugStringA(const char* text) {
+    sim::debugOutput().emplace_back(text);
+}
+
+namespace sim {
+std::vector<std::string>& debugOutput() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+} // namespace sim

@@ -1,9 +1,10 @@
 #include "account/account.h"
 
-#include "account/save_io.h"
+#include "account/account_file.h"
 
 std::int32_t bankBalance = 0;
 std::int32_t creditAmount = 0;
+AccountFile accountFile;
 
 namespace {
 
@@ -35,12 +36,4 @@ std::size_t formatAccount(char (&text)[accountTextCapacity], std::int32_t balanc
     *end++ = ' ';
     end = appendDecimal(end, credit);
     return static_cast<std::size_t>(end - text);
-}
-
-void saveAccount() {
-    char text[accountTextCapacity];
-    const std::size_t length = formatAccount(text, bankBalance, creditAmount);
-    if (writeTempFile(saveTempFileName, text, length)) {
-        commitTempFile(saveTempFileName, saveFileName);
-    }
 }

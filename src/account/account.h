@@ -13,13 +13,66 @@ extern std::int32_t creditAmount;
 // is written to before it replaces the save file in one step.
 inline constexpr const char* saveFileName = "Banking.dat";
 inline constexpr const char* saveTempFileName = "Banking.dat.tmp";
+// A save file that did not load cleanly is kept under the first of these names
+// no file has yet: "Banking.dat.bad", then "Banking.dat.bad.2", ".3", ...
+inline constexpr const char* keptFileName = "Banking.dat.bad";
+
+enum class LoadOutcome : std::uint8_t { Missing, Unreadable, Clean, Partial };
+
+// Which of the loading rules made a load partial.
+enum class LoadRule : std::uint8_t {
+    None,
+    NoNumber,
+    BalanceNotANumber,
+    BalanceOutOfRange,
+    OnlyBalance,
+    NumbersRunTogether,
+    CreditNotANumber,
+    CreditOutOfRange,
+    TextAfterCredit,
+};
+
+struct AccountLoad {
+    LoadOutcome outcome = LoadOutcome::Missing;
+    LoadRule rule = LoadRule::None;
+    int error = 0; // the system's, when the file could not be read
+};
 
 // Reads "Banking.dat" into the two values as far as it can be read; whatever
-// cannot be read keeps its value.
-void loadAccount();
+// cannot be read keeps its value. Starts a new run of saves: a file that did not
+// load cleanly is kept aside before the first save replaces it.
+AccountLoad loadAccount();
+
+enum class SaveStep : std::uint8_t {
+    None,
+    ReadOnly,
+    CreateTemp,
+    WriteTemp,
+    FlushTemp,
+    CloseTemp,
+    KeepOriginal,
+    Replace,
+    SyncFolder,
+    OpenInPlace,
+    WriteInPlace,
+    FlushInPlace,
+    CloseInPlace,
+};
+
+enum class SaveWay : std::uint8_t { ThroughTemp, InPlace };
+
+struct SaveOutcome {
+    SaveStep failedStep = SaveStep::None;
+    int error = 0;
+    SaveWay way = SaveWay::ThroughTemp;
+    int tempError = 0;            // why no temporary file could be made, when saved in place
+    bool flushed = false;         // the bytes differed from the last save that reached the disk
+    const char* keptAs = nullptr; // where this save kept the original that did not load cleanly
+};
+
 // Writes both values to "Banking.dat". A save that cannot be completed leaves the
-// old file as it was.
-void saveAccount();
+// old file as it was, and says at which step it failed.
+SaveOutcome saveAccount();
 
 // Longest save text: two 11-character numbers and the space between them.
 constexpr std::size_t accountTextCapacity = 23;

@@ -2,13 +2,44 @@
 // that out-of-range values and odd characters behave the same on every runtime.
 
 #include "account/account.h"
-
-#include <cstdio>
+#include "account/account_file.h"
+#include "account/save_io.h"
 
 namespace {
 
+constexpr int endOfFile = -1;
+
+// The file's bytes one at a time, through the save's I/O, with one byte of look-back.
+struct ByteReader {
+    IoFile file = -1;
+    char chunk[512] = {};
+    std::size_t at = 0;
+    std::size_t size = 0;
+    bool ended = false;
+    int error = 0;
+};
+
+int nextByte(ByteReader& reader) {
+    if (reader.at == reader.size && !reader.ended) {
+        reader.at = 0;
+        reader.error = saveIo.read(reader.file, reader.chunk, sizeof reader.chunk, reader.size);
+        reader.ended = reader.error != 0 || reader.size == 0;
+        reader.size = reader.error != 0 ? 0 : reader.size;
+    }
+    if (reader.at == reader.size) {
+        return endOfFile;
+    }
+    return static_cast<unsigned char>(reader.chunk[reader.at++]);
+}
+
+void putBack(ByteReader& reader) {
+    --reader.at;
+}
+
+enum class Found : std::uint8_t { Number, Nothing, NoDigit, OutOfRange };
+
 struct Reading {
-    bool succeeded;
+    Found found;
     bool reachedEnd;
 };
 
@@ -23,59 +54,135 @@ bool isDigit(int c) {
 // Past this the exact magnitude no longer matters: it is out of range either way.
 constexpr std::int64_t magnitudeCap = 2147483649;
 
+int skipBlanks(ByteReader& reader) {
+    int c = nextByte(reader);
+    while (isBlank(c)) {
+        c = nextByte(reader);
+    }
+    return c;
+}
+
 // Reads one number into value. Failures set value as the save file's rule says:
 // unchanged at the end of the file, 0 without a digit, the nearest limit when out
 // of range. The character that ends the number stays unread.
-Reading readNumber(std::FILE* file, std::int32_t& value) {
-    int c = std::getc(file);
-    while (isBlank(c)) {
-        c = std::getc(file);
-    }
-    if (c == EOF) {
-        return {false, true};
+Reading readNumber(ByteReader& reader, std::int32_t& value) {
+    int c = skipBlanks(reader);
+    if (c == endOfFile) {
+        return {Found::Nothing, true};
     }
     const bool negative = c == '-';
     if (c == '-' || c == '+') {
-        c = std::getc(file);
+        c = nextByte(reader);
     }
     bool anyDigit = false;
     std::int64_t magnitude = 0;
-    for (; isDigit(c); c = std::getc(file)) {
+    for (; isDigit(c); c = nextByte(reader)) {
         anyDigit = true;
         magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > magnitudeCap) {
-            magnitude = magnitudeCap;
-        }
+        magnitude = magnitude > magnitudeCap ? magnitudeCap : magnitude;
     }
-    const bool reachedEnd = c == EOF;
+    const bool reachedEnd = c == endOfFile;
     if (!reachedEnd) {
-        std::ungetc(c, file);
+        putBack(reader);
     }
     if (!anyDigit) {
         value = 0;
-        return {false, reachedEnd};
+        return {Found::NoDigit, reachedEnd};
     }
     const std::int64_t number = negative ? -magnitude : magnitude;
     if (number > INT32_MAX || number < INT32_MIN) {
         value = negative ? INT32_MIN : INT32_MAX;
-        return {false, reachedEnd};
+        return {Found::OutOfRange, reachedEnd};
     }
     value = static_cast<std::int32_t>(number);
-    return {true, reachedEnd};
+    return {Found::Number, reachedEnd};
+}
+
+// Notepad starts a UTF-8 file with a byte-order mark; it is no part of the numbers.
+// The first chunk read holds the whole mark if the file has one.
+void skipByteOrderMark(ByteReader& reader) {
+    if (nextByte(reader) == endOfFile) {
+        return;
+    }
+    putBack(reader);
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(reader.chunk);
+    if (reader.size >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {
+        reader.at = 3;
+    }
+}
+
+LoadRule firstNumberRule(const Reading& balance) {
+    switch (balance.found) {
+    case Found::Number:
+        return LoadRule::None;
+    case Found::Nothing:
+        return LoadRule::NoNumber;
+    case Found::NoDigit:
+        return LoadRule::BalanceNotANumber;
+    case Found::OutOfRange:
+        break;
+    }
+    return LoadRule::BalanceOutOfRange;
+}
+
+LoadRule secondNumberRule(const Reading& credit, ByteReader& reader) {
+    switch (credit.found) {
+    case Found::Number:
+        break;
+    case Found::Nothing:
+        return LoadRule::OnlyBalance;
+    case Found::NoDigit:
+        return LoadRule::CreditNotANumber;
+    case Found::OutOfRange:
+        return LoadRule::CreditOutOfRange;
+    }
+    // What follows the second number never changes a value; it only makes the load unclean.
+    return credit.reachedEnd || skipBlanks(reader) == endOfFile ? LoadRule::None
+                                                                : LoadRule::TextAfterCredit;
+}
+
+LoadRule readPair(ByteReader& reader) {
+    skipByteOrderMark(reader);
+    const Reading balance = readNumber(reader, bankBalance);
+    const LoadRule rule = firstNumberRule(balance);
+    if (rule != LoadRule::None) {
+        return rule;
+    }
+    if (balance.reachedEnd) {
+        return LoadRule::OnlyBalance;
+    }
+    const bool separated = isBlank(nextByte(reader));
+    putBack(reader);
+    const LoadRule creditRule = secondNumberRule(readNumber(reader, creditAmount), reader);
+    // "5-3" still loads as 5 and -3, as it always did, but is no clean pair.
+    return creditRule == LoadRule::None && !separated ? LoadRule::NumbersRunTogether : creditRule;
+}
+
+AccountLoad unreadable(int error) {
+    accountFile.keep = KeepOriginal::CopyOrMove;
+    return {LoadOutcome::Unreadable, LoadRule::None, error};
 }
 
 } // namespace
 
-void loadAccount() {
-    // Binary mode: a carriage return is white space like any other, and no byte
-    // ends the file early.
-    std::FILE* file = std::fopen(saveFileName, "rb");
-    if (file == nullptr) {
-        return;
+AccountLoad loadAccount() {
+    accountFile = AccountFile{};
+    if (saveIo.pathState(saveFileName) == PathState::Missing) {
+        return {};
     }
-    const Reading balance = readNumber(file, bankBalance);
-    if (balance.succeeded && !balance.reachedEnd) {
-        readNumber(file, creditAmount);
+    ByteReader reader;
+    const int error = saveIo.openRead(saveFileName, reader.file);
+    if (error != 0) {
+        return unreadable(error);
     }
-    std::fclose(file);
+    const LoadRule rule = readPair(reader);
+    saveIo.close(reader.file);
+    if (reader.error != 0) {
+        return unreadable(reader.error);
+    }
+    if (rule == LoadRule::None) {
+        return {LoadOutcome::Clean, LoadRule::None, 0};
+    }
+    accountFile.keep = KeepOriginal::Copy;
+    return {LoadOutcome::Partial, rule, 0};
 }

@@ -1,7 +1,9 @@
 #include "host/main_loop.h"
 
 #include "account/account.h"
+#include "account/account_log.h"
 #include "account/transactions.h"
+#include "host/log.h"
 #include "native/hook.h"
 #include "native/natives.h"
 #include "ui/prompts.h"
@@ -11,9 +13,12 @@ void startBankLoop(LoopState& state) {
     registerMainPrompts();
     registerCreditPrompts();
     state.playerPed = fetchPlayerPed();
+    logScriptStart();
     state.settings = readSettings();
+    logSettings();
     state.targetingPlayer = fetchTargetingPlayer();
-    loadAccount();
+    logAccountLoad(loadAccount());
+    startSaveReport();
     removeLeftoverBankBlips();
 }
 
@@ -23,7 +28,7 @@ namespace {
 void countToAutosave(std::int32_t& saveCounter) {
     ++saveCounter;
     if (saveCounter > 60) {
-        saveAccount();
+        reportSave(saveAccount());
         saveCounter = 0;
     }
 }
@@ -42,6 +47,9 @@ void runFrame(LoopState& state) {
     sayPendingThanks(state);
     if (atCounter(state.playerPos)) {
         drawBalanceReadout(state.balanceText);
+        if (lastSaveFailed()) {
+            drawSaveWarning();
+        }
         limitDepositMenu(state.counterState);
         removeBankBlips(state.sites);
     } else {

@@ -13,3 +13,5 @@ inline constexpr const char* settingLoseMoneyOnDeath = "LOSE_MONEY_ON_DEATH";
 inline constexpr const char* settingPercentLostOnDeath = "PERCENT_OF_MONEY_LOST_ON_DEATH";
 
 Settings readSettings();
+// Each key's value in the log, and whether Banks.ini or the default gave it.
+void logSettings();

@@ -32,4 +32,8 @@ extern "C" UINT GetPrivateProfileIntA(const char* section, const char* key, int 
 extern "C" DWORD GetEnvironmentVariableA(const char* name, char* buffer, DWORD size);
 // A null value removes the variable.
 extern "C" BOOL SetEnvironmentVariableA(const char* name, const char* value);
+constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFF;
+extern "C" DWORD GetFileAttributesA(const char* path);
+extern "C" DWORD GetCurrentDirectoryA(DWORD capacity, char* buffer);
+extern "C" void OutputDebugStringA(const char* text);
 #endif

@@ -64,3 +64,12 @@ void drawBalanceReadout(const BalanceText& balanceText) {
              255, 255, 255, 255, 1);
     callVoid(native::ReleaseTextureDict, textureDictionary);
 }
+
+// A smaller line just below the balance, right-aligned with it as far as its length
+// allows, in a warm colour that still reads over a light sky.
+void drawSaveWarning() {
+    const float scale = floatFromBits(0x3E99999A);                                // 0.3
+    drawHudText(HudLine::SaveWarning, saveWarningText, floatFromBits(0x3F5D70A4), // 0.865
+                floatFromBits(0x3DCCCCCD),                                        // 0.1
+                HudColour{255, 200, 120, 255}, true, scale, scale);
+}

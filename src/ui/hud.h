@@ -20,8 +20,8 @@ constexpr std::uint64_t ReleaseTextureDict =
 
 // The game reads a drawn text after the call returns, so each line of the HUD
 // keeps its own copy until that line is drawn again.
-enum class HudLine : std::uint8_t { BalanceShadow, Balance };
-constexpr int hudLineCount = 2;
+enum class HudLine : std::uint8_t { BalanceShadow, Balance, SaveWarning };
+constexpr int hudLineCount = 3;
 
 // "$" and the balance in whole dollars, composed once per frame.
 struct BalanceText {
@@ -39,3 +39,7 @@ void drawHudText(HudLine line, const char* text, float x, float y, HudColour col
 void composeBalanceText(BalanceText& balanceText);
 // The balance, its shadow and the icon.
 void drawBalanceReadout(const BalanceText& balanceText);
+
+// Shown below the balance while the most recent save has failed.
+inline constexpr const char* saveWarningText = "Balance not saved - see Teller.log";
+void drawSaveWarning();

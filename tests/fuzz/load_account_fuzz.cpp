@@ -51,14 +51,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     bankBalance = balanceBefore;
     creditAmount = creditBefore;
-    loadAccount();
+    const bool clean = loadAccount().outcome == LoadOutcome::Clean;
     const sim::SaveFileNumbers read =
         sim::readSaveFileNumbers({reinterpret_cast<const char*>(data), size});
     const std::int32_t balance = read.balance.value_or(balanceBefore);
     const std::int32_t credit = read.credit.value_or(creditBefore);
-    if (bankBalance != balance || creditAmount != credit) {
-        std::fprintf(stderr, "loaded %d %d, the rules say %d %d\n", bankBalance, creditAmount,
-                     balance, credit);
+    if (bankBalance != balance || creditAmount != credit || clean != read.clean) {
+        std::fprintf(stderr, "loaded %d %d (%s), the rules say %d %d (%s)\n", bankBalance,
+                     creditAmount, clean ? "clean" : "partial", balance, credit,
+                     read.clean ? "clean" : "partial");
         std::abort();
     }
     return 0;

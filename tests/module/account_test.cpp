@@ -50,6 +50,15 @@ const LoadCase loadCases[] = {
      "300",
      "500 0"},
     {"a NUL byte is an ordinary character", std::string("500 \0 300", 9), "500 0"},
+    {"a byte-order mark is skipped",
+     "\xEF\xBB\xBF"
+     "5000 300",
+     "5000 300"},
+    {"half a byte-order mark is no number",
+     "\xEF\xBB"
+     "5000 300",
+     "0 222"},
+    {"a byte-order mark alone keeps both", "\xEF\xBB\xBF", "111 222"},
 };
 
 TEST_F(AccountTest, EveryLoadingCase) {
@@ -144,13 +153,25 @@ TEST_F(UnwritableSaveTest, AReadOnlyFileStaysUntouchedUntilItIsWritableAgain) {
     EXPECT_EQ(readFile("Banking.dat"), "750 300");
 }
 
-TEST_F(UnwritableSaveTest, ASaveThatCannotCreateItsFileLeavesTheOldOne) {
+TEST_F(UnwritableSaveTest, ASaveThatCannotCreateItsTemporaryFileWritesInPlace) {
     startWithTheFileHolding("1 1");
     // Something in the way of the temporary file that no save can replace.
     std::filesystem::create_directories(workDir / "Banking.dat.tmp" / "held");
+    sim::runFrames(61);
+    EXPECT_EQ(readFile("Banking.dat"), "750 300");
+}
+
+TEST_F(UnwritableSaveTest, NoTemporaryFileAndAReadOnlyFileLeaveTheOldOne) {
+    using std::filesystem::perms;
+    startWithTheFileHolding("1 1");
+    std::filesystem::create_directories(workDir / "Banking.dat.tmp" / "held");
+    std::filesystem::permissions(workDir / "Banking.dat",
+                                 perms::owner_read | perms::group_read | perms::others_read);
     sim::runFrames(200);
     EXPECT_EQ(readFile("Banking.dat"), "1 1");
     std::filesystem::remove_all(workDir / "Banking.dat.tmp");
+    std::filesystem::permissions(workDir / "Banking.dat", perms::owner_write,
+                                 std::filesystem::perm_options::add);
     sim::runFrames(61);
     EXPECT_EQ(readFile("Banking.dat"), "750 300");
 }

@@ -52,3 +52,8 @@ std::string hudMarkup(const std::string& text) {
 std::string shownBalance() {
     return sim::balanceShown();
 }
+
+std::string shownSaveWarning() {
+    const auto texts = sim::hudTexts();
+    return texts.size() == 3 ? sim::withoutMarkup(texts[2]) : "";
+}

@@ -25,5 +25,7 @@ void openDepositMenu();
 void deposit(std::int64_t cents);
 // The main balance line of the HUD without its markup, or "" if none was drawn.
 std::string shownBalance();
+// The second line below the balance, without its markup, or "" if none was drawn.
+std::string shownSaveWarning();
 // The markup the HUD wraps around every text.
 std::string hudMarkup(const std::string& text);

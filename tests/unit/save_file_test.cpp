@@ -2,8 +2,11 @@
 // each of their steps.
 
 #include "account/account.h"
+#include "account/account_file.h"
+#include "account/account_log.h"
 #include "account/save_io.h"
 #include "support/fixture.h"
+#include "support/log_lines.h"
 
 #include <gmock/gmock.h>
 
@@ -15,7 +18,7 @@ namespace {
 class SaveFileTest : public GameTest {
 protected:
     void TearDown() override {
-        injectedSaveFailure = SaveIoFailure::None;
+        saveIo = systemSaveIo();
         GameTest::TearDown();
     }
 
@@ -60,22 +63,78 @@ TEST_F(SaveFileTest, EverySavedPairLoadsBackUnchanged) {
     }
 }
 
+// The system's file operations with one of them failing, as a full disk or a
+// locked file would make it fail.
+struct FailingStep {
+    const char* what;
+    void (*breakIt)(SaveIo& io);
+};
+
+constexpr int diskFull = 28;
+
+const FailingStep failingSteps[] = {
+    {"every file refuses to open",
+     [](SaveIo& io) { io.open = [](const char*, OpenMode, IoFile&) { return diskFull; }; }},
+    {"the disk fills up halfway through a write",
+     [](SaveIo& io) {
+         io.write = [](IoFile file, const char* bytes, std::size_t count) {
+             systemSaveIo().write(file, bytes, count / 2);
+             return diskFull;
+         };
+     }},
+    {"the flush fails", [](SaveIo& io) { io.flush = [](IoFile) { return diskFull; }; }},
+    {"the close fails",
+     [](SaveIo& io) {
+         io.close = [](IoFile file) {
+             systemSaveIo().close(file);
+             return diskFull;
+         };
+     }},
+    {"the move fails",
+     [](SaveIo& io) { io.move = [](const char*, const char*, MoveMode) { return diskFull; }; }},
+};
+
 TEST_F(SaveFileTest, ASaveFailingAtAnyStepLeavesTheOldFileAndTheNextOneWrites) {
-    const SaveIoFailure steps[] = {SaveIoFailure::Create, SaveIoFailure::Write,
-                                   SaveIoFailure::Close, SaveIoFailure::Move};
-    for (SaveIoFailure step : steps) {
-        SCOPED_TRACE(static_cast<int>(step));
+    for (const FailingStep& step : failingSteps) {
+        SCOPED_TRACE(step.what);
         writeFile("Banking.dat", "750 300");
         holdPair(-2147483648, 2147483647);
-        injectedSaveFailure = step;
-        saveAccount();
-        saveAccount();
+        accountFile = AccountFile{}; // a new run: the first save is flushed
+        step.breakIt(saveIo);
+        EXPECT_NE(saveAccount().failedStep, SaveStep::None);
+        EXPECT_NE(saveAccount().failedStep, SaveStep::None);
         EXPECT_EQ(readFile("Banking.dat"), "750 300");
         EXPECT_FALSE(fileExists("Banking.dat.tmp")) << "a failed save leaves nothing behind";
-        injectedSaveFailure = SaveIoFailure::None;
-        saveAccount();
+        saveIo = systemSaveIo();
+        EXPECT_EQ(saveAccount().failedStep, SaveStep::None);
         EXPECT_EQ(readFile("Banking.dat"), "-2147483648 2147483647");
     }
+}
+
+// A game under Program Files: no new file may be made and Banking.dat may not be
+// written either. The log names both refusals, once for the whole run of failures.
+TEST_F(SaveFileTest, AFolderNobodyMayWriteIsLoggedOnceWithBothErrors) {
+    writeFile("Banking.dat", "750 300");
+    saveIo.open = [](const char*, OpenMode, IoFile&) { return accessDeniedError(); };
+    startSaveReport();
+    for (int save = 0; save < 3; ++save) {
+        const SaveOutcome outcome = saveAccount();
+        EXPECT_EQ(outcome.failedStep, SaveStep::OpenInPlace);
+        EXPECT_EQ(outcome.way, SaveWay::InPlace);
+        reportSave(outcome);
+    }
+    EXPECT_TRUE(lastSaveFailed());
+    const auto lines = logLines(workDir);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], testing::StartsWith("Save failed while opening Banking.dat to write it "
+                                              "in place (error "));
+    EXPECT_THAT(lines[0],
+                testing::HasSubstr("; Banking.dat.tmp could not be created either (error "));
+    saveIo = systemSaveIo();
+    reportSave(saveAccount());
+    EXPECT_FALSE(lastSaveFailed());
+    EXPECT_THAT(logLines(workDir),
+                testing::Contains("Saves work again: Banking.dat holds the balance"));
 }
 
 TEST_F(SaveFileTest, LoadingIgnoresALeftoverTemporaryFile) {

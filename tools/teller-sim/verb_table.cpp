@@ -81,7 +81,9 @@ const CheckRow checks[] = {
      p::offeredTexts, c::notOffered},
     {Check::Menu, "menu", "menu [\"text\" ...]", "exactly these prompts are offered, no other",
      p::menuTexts, c::menu},
-    {Check::Hud, "hud", "hud \"$50\"|none", "the HUD's balance text without its markup, or none",
+    {Check::Hud, "hud", "hud \"$50\"|none",
+     "the HUD's balance text without its markup (a line below the balance follows after ` / `), "
+     "or none",
      p::hud, c::hud},
     {Check::Cash, "cash", "cash $x", "the cash the player carries", p::amount, c::cash},
     {Check::Balance, "balance", "balance $x", "the balance in `Banking.dat`", p::amount,

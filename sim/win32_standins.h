@@ -1,0 +1,11 @@
+#pragma once
+// What the native build's stand-ins for Windows keep for tests to read back.
+
+#include <string>
+#include <vector>
+
+namespace sim {
+// Every text the plug-in sent to OutputDebugStringA, in order. Empty in the windows
+// build, where the real function sends them to a debugger.
+std::vector<std::string>& debugOutput();
+} // namespace sim

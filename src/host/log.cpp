@@ -1,0 +1,156 @@
+#include "host/log.h"
+
+#include "host/win32.h"
+
+#include <charconv>
+#include <cstring>
+
+#ifdef _WIN32
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#ifndef TELLER_VERSION
+#error "TELLER_VERSION comes from the project's version"
+#endif
+
+namespace {
+
+bool logOpenedInModule = false;
+// Once a line no longer fits under the cap, no later line is written either.
+bool logFull = false;
+int scriptStartsInModule = 0;
+
+bool markerSet() {
+    char value[4];
+    return GetEnvironmentVariableA(logMarkerVariable, value, sizeof value) != 0;
+}
+
+#ifdef _WIN32
+
+void appendToFile(const char* bytes, std::size_t count, bool startAnew) {
+    const HANDLE file =
+        CreateFileA(logFileName, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    startAnew ? CREATE_ALWAYS : OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    LARGE_INTEGER size{};
+    if (GetFileSizeEx(file, &size)) {
+        logFull = static_cast<std::size_t>(size.QuadPart) + count > logCapacity;
+    }
+    DWORD written = 0;
+    if (!logFull && SetFilePointerEx(file, LARGE_INTEGER{}, nullptr, FILE_END)) {
+        WriteFile(file, bytes, static_cast<DWORD>(count), &written, nullptr);
+    }
+    CloseHandle(file);
+}
+
+void appendErrorText(LogLine& line, int code) {
+    char text[256];
+    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                  nullptr, static_cast<DWORD>(code), 0, text, sizeof text, nullptr);
+    while (length > 0 && (text[length - 1] == '\r' || text[length - 1] == '\n' ||
+                          text[length - 1] == '.' || text[length - 1] == ' ')) {
+        --length;
+    }
+    text[length] = '\0';
+    line << (length > 0 ? text : "no description");
+}
+
+#else
+
+void appendToFile(const char* bytes, std::size_t count, bool startAnew) {
+    const int fd = ::open(
+        logFileName, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | (startAnew ? O_TRUNC : 0), 0666);
+    if (fd < 0) {
+        return;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) == 0) {
+        logFull = static_cast<std::size_t>(status.st_size) + count > logCapacity;
+    }
+    if (!logFull) {
+        const ssize_t written = ::write(fd, bytes, count);
+        static_cast<void>(written);
+    }
+    ::close(fd);
+}
+
+void appendErrorText(LogLine& line, int code) {
+    line << std::strerror(code);
+}
+
+#endif
+
+} // namespace
+
+LogLine& operator<<(LogLine& line, const char* text) {
+    const std::size_t room = sizeof line.text - 1 - line.length;
+    std::size_t length = std::strlen(text);
+    length = length < room ? length : room;
+    std::memcpy(line.text + line.length, text, length);
+    line.length += length;
+    line.text[line.length] = '\0';
+    return line;
+}
+
+LogLine& operator<<(LogLine& line, std::int64_t number) {
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits - 1, number);
+    *written.ptr = '\0';
+    return line << digits;
+}
+
+void appendSystemError(LogLine& line, int code) {
+    line << " (error " << static_cast<std::int64_t>(code) << ": ";
+    appendErrorText(line, code);
+    line << ")";
+}
+
+void writeLog(const LogLine& line) {
+    char bytes[sizeof line.text + 2];
+    std::memcpy(bytes, line.text, line.length);
+    bytes[line.length] = '\r';
+    bytes[line.length + 1] = '\n';
+    bool startAnew = false;
+    if (!logOpenedInModule) {
+        logOpenedInModule = true;
+        startAnew = !markerSet();
+        SetEnvironmentVariableA(logMarkerVariable, "1");
+    }
+    if (!logFull) {
+        appendToFile(bytes, line.length + 2, startAnew);
+    }
+    bytes[line.length] = '\n';
+    bytes[line.length + 1] = '\0';
+    OutputDebugStringA(bytes);
+}
+
+void logText(const char* text) {
+    LogLine line;
+    line << text;
+    writeLog(line);
+}
+
+void logScriptStart() {
+    LogLine line;
+    line << "Teller " TELLER_VERSION " started";
+    if (scriptStartsInModule == 0) {
+        line << (markerSet() ? " (the module loaded again in the same game)"
+                             : " (the module loaded)");
+    } else {
+        line << " (the script started again, start " << std::int64_t{scriptStartsInModule + 1}
+             << " of this module)";
+    }
+    ++scriptStartsInModule;
+    writeLog(line);
+    char folder[300];
+    const DWORD length = GetCurrentDirectoryA(sizeof folder, folder);
+    LogLine where;
+    where << "Working folder (Banks.ini, Banking.dat, Teller.log): "
+          << (length > 0 && length < sizeof folder ? folder : "(unknown)");
+    writeLog(where);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// "Teller.log" in the game's working folder: what Teller found and did, one line
+// per event, so that a player can see that it runs and why a save failed. Every
+// line also goes to the debugger (OutputDebugStringA). A log that cannot be
+// written changes nothing else.
+
+#include <cstddef>
+#include <cstdint>
+
+inline constexpr const char* logFileName = "Teller.log";
+// Past this size the log takes no more lines.
+inline constexpr std::size_t logCapacity = 64 * 1024;
+// Set in the process by the first line it logs, so that a module loaded again,
+// or a script started again, adds to the log rather than starting it anew.
+inline constexpr const char* logMarkerVariable = "TELLER_LOG";
+
+// One line, composed in place: a line too long for it is cut short.
+struct LogLine {
+    char text[480];
+    std::size_t length = 0;
+};
+
+LogLine& operator<<(LogLine& line, const char* text);
+LogLine& operator<<(LogLine& line, std::int64_t number);
+// " (error 5: Access is denied)", with the system's own words for the code.
+void appendSystemError(LogLine& line, int code);
+
+void writeLog(const LogLine& line);
+void logText(const char* text);
+
+// The first lines of each start of the script: the version, which start it is, and
+// the working folder the files are looked for in.
+void logScriptStart();

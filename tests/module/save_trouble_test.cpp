@@ -1,0 +1,234 @@
+// Saves in game folders that are not as they should be: what the player sees at
+// the counter, what stays on disk and what Teller.log says.
+
+#include "support/fixture.h"
+#include "support/log_lines.h"
+#include "support/visit.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+namespace {
+
+// The warning the player reads below the balance (a copy on purpose: the guide names it).
+constexpr const char* warning = "Balance not saved - see Teller.log";
+
+using std::filesystem::perms;
+
+class SaveTroubleTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        writeFile("Banking.dat", "5000 0");
+    }
+    // The player banked $50 and pays $20 in at Valentine's counter.
+    void depositTwentyAtACounter() {
+        loadModule();
+        visitCounter(0);
+        openDepositMenu();
+        deposit(2000);
+        sim::runFrame();
+    }
+    void makeReadOnly(const char* name) {
+        std::filesystem::permissions(workDir / name,
+                                     perms::owner_read | perms::group_read | perms::others_read);
+    }
+    void makeWritable(const char* name) {
+        std::filesystem::permissions(workDir / name, perms::owner_write,
+                                     std::filesystem::perm_options::add);
+    }
+    // A folder in the way of the temporary file, where a folder forbids new files.
+    void blockTheTemporaryFile() {
+        std::filesystem::create_directories(workDir / "Banking.dat.tmp" / "held");
+    }
+    // Plays frames at the counter; true if a temporary file showed after any of them.
+    bool playWatchingForATemporaryFile(int frames) {
+        bool seen = false;
+        for (int frame = 0; frame < frames; ++frame) {
+            sim::runFrame();
+            seen = seen || std::filesystem::is_regular_file(workDir / "Banking.dat.tmp");
+        }
+        return seen;
+    }
+    int failureLines() { return logLinesStartingWith(workDir, "Save failed"); }
+};
+
+TEST_F(SaveTroubleTest, AReadOnlyFileIsNeverTouchedAndTheCounterSaysSo) {
+    makeReadOnly("Banking.dat");
+    depositTwentyAtACounter();
+    EXPECT_EQ(shownBalance(), "$70");
+    EXPECT_FALSE(playWatchingForATemporaryFile(200)) << "no temporary file every second";
+    EXPECT_EQ(readFile("Banking.dat"), "5000 0");
+    EXPECT_EQ(shownSaveWarning(), warning);
+    EXPECT_EQ(failureLines(), 1) << "one line for a run of failures";
+    EXPECT_THAT(logLines(workDir),
+                testing::Contains(StartsWith("Save failed: Banking.dat is read-only (error ")));
+
+    placePlayer({0.0f, 0.0f, 0.0f});
+    sim::runFrame();
+    EXPECT_THAT(sim::hudTexts(), testing::IsEmpty()) << "away from the counters nothing changes";
+
+    makeWritable("Banking.dat");
+    sim::runFrames(61);
+    EXPECT_EQ(readFile("Banking.dat"), "7000 0");
+    standAtCounter(0);
+    sim::runFrame();
+    EXPECT_EQ(shownSaveWarning(), "");
+    EXPECT_EQ(logLinesStartingWith(workDir, "Saves work again"), 1);
+}
+
+TEST_F(SaveTroubleTest, AFolderThatForbidsNewFilesIsSavedInPlace) {
+    blockTheTemporaryFile();
+    depositTwentyAtACounter();
+    sim::runFrames(61);
+    EXPECT_EQ(readFile("Banking.dat"), "7000 0");
+    EXPECT_EQ(shownSaveWarning(), "");
+    EXPECT_EQ(failureLines(), 0);
+    EXPECT_EQ(logLinesStartingWith(
+                  workDir, "Saves write Banking.dat in place: Banking.dat.tmp cannot be created"),
+              1);
+}
+
+TEST_F(SaveTroubleTest, NoTemporaryFileAndAReadOnlyFileShowTheWarning) {
+    blockTheTemporaryFile();
+    makeReadOnly("Banking.dat");
+    depositTwentyAtACounter();
+    sim::runFrames(200);
+    EXPECT_EQ(readFile("Banking.dat"), "5000 0");
+    EXPECT_EQ(shownSaveWarning(), warning);
+    EXPECT_EQ(failureLines(), 1);
+}
+
+TEST_F(SaveTroubleTest, ALeftoverTemporaryFileThatWouldBlockTheSaveIsCleared) {
+    writeFile("Banking.dat.tmp", "999 9");
+#ifdef _WIN32
+    const DWORD blockingAttributes[] = {FILE_ATTRIBUTE_READONLY, FILE_ATTRIBUTE_HIDDEN,
+                                        FILE_ATTRIBUTE_SYSTEM};
+#else
+    const int blockingAttributes[] = {0};
+#endif
+    for (const auto attribute : blockingAttributes) {
+        SCOPED_TRACE(attribute);
+        sim::resetWorld();
+        writeFile("Banking.dat", "5000 0");
+        writeFile("Banking.dat.tmp", "999 9");
+#ifdef _WIN32
+        ASSERT_TRUE(SetFileAttributesA((workDir / "Banking.dat.tmp").string().c_str(), attribute));
+#else
+        makeReadOnly("Banking.dat.tmp");
+#endif
+        loadModule();
+        sim::runFrames(61);
+        EXPECT_EQ(readFile("Banking.dat"), "5000 0");
+        EXPECT_FALSE(fileExists("Banking.dat.tmp"));
+        EXPECT_EQ(failureLines(), 0);
+        // The save that follows finds a plain, writable file.
+        sim::world().visit.cash = 0;
+        writeFile("Banking.dat", "1 1");
+        sim::runFrames(61);
+        EXPECT_EQ(readFile("Banking.dat"), "5000 0");
+    }
+}
+
+// What a save replaces that did not load cleanly is kept, under a name no earlier
+// kept file has.
+TEST_F(SaveTroubleTest, ADamagedFileIsKeptBeforeTheFirstSaveReplacesIt) {
+    writeFile("Banking.dat", "5000 junk");
+    loadModule();
+    sim::runFrames(61);
+    EXPECT_EQ(readFile("Banking.dat.bad"), "5000 junk");
+    EXPECT_EQ(readFile("Banking.dat"), "5000 0");
+    EXPECT_THAT(logLines(workDir),
+                testing::Contains("Kept the original Banking.dat as Banking.dat.bad before "
+                                  "replacing it"));
+    sim::runFrames(61 * 3);
+    EXPECT_EQ(readFile("Banking.dat.bad"), "5000 junk") << "kept once, by the first save";
+    EXPECT_FALSE(fileExists("Banking.dat.bad.2"));
+
+    for (const char* damaged : {"\xEF\xBB\xBF"
+                                "12 x",
+                                "7000"}) {
+        writeFile("Banking.dat", damaged);
+        sim::restartScript();
+        sim::runFrames(61);
+    }
+    EXPECT_EQ(readFile("Banking.dat.bad.2"), "\xEF\xBB\xBF"
+                                             "12 x");
+    EXPECT_EQ(readFile("Banking.dat.bad.3"), "7000");
+    EXPECT_EQ(readFile("Banking.dat.bad"), "5000 junk");
+}
+
+TEST_F(SaveTroubleTest, CleanAndMissingFilesAreNotKept) {
+    for (const char* clean : {" 5000\r\n0\r\n",
+                              "\xEF\xBB\xBF"
+                              "5000 0",
+                              "-1 2147483647"}) {
+        writeFile("Banking.dat", clean);
+        sim::resetWorld();
+        loadModule();
+        sim::runFrames(61);
+        EXPECT_FALSE(fileExists("Banking.dat.bad")) << clean;
+        sim::unloadPlugin();
+        std::filesystem::remove(workDir / "Banking.dat");
+    }
+    loadModule();
+    sim::runFrames(61);
+    EXPECT_FALSE(fileExists("Banking.dat.bad"));
+}
+
+TEST_F(SaveTroubleTest, AByteOrderMarkAsNotepadWritesItIsSkipped) {
+    writeFile("Banking.dat", "\xEF\xBB\xBF"
+                             "5000 0");
+    loadModule();
+    visitCounter(0);
+    EXPECT_EQ(shownBalance(), "$50");
+    EXPECT_THAT(logLines(workDir), testing::Contains(StartsWith("Loaded Banking.dat cleanly: ")));
+}
+
+// A file that exists but cannot be read is never replaced unseen.
+#ifdef _WIN32
+TEST_F(SaveTroubleTest, AFileHeldByAnotherProgramIsNeverReplaced) {
+    writeFile("Banking.dat", "5000 0");
+    const HANDLE held = CreateFileA((workDir / "Banking.dat").string().c_str(), GENERIC_READ, 0,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    loadModule();
+    visitCounter(0);
+    sim::runFrames(122);
+    EXPECT_EQ(shownSaveWarning(), warning);
+    EXPECT_THAT(logLines(workDir),
+                testing::Contains(StartsWith("Banking.dat cannot be read (error 32: ")));
+    EXPECT_THAT(logLines(workDir),
+                testing::Contains(
+                    StartsWith("Save failed: the original Banking.dat could not be kept aside")));
+    CloseHandle(held);
+    sim::runFrames(61);
+    EXPECT_EQ(readFile("Banking.dat.bad"), "5000 0");
+    EXPECT_EQ(readFile("Banking.dat"), "0 0");
+    EXPECT_EQ(shownSaveWarning(), "");
+}
+#else
+TEST_F(SaveTroubleTest, AFileThatCannotBeReadIsMovedAsideBeforeASave) {
+    // A folder in the file's place stands for a file nobody may read.
+    std::filesystem::remove(workDir / "Banking.dat");
+    std::filesystem::create_directories(workDir / "Banking.dat");
+    writeFile("Banking.dat/inside", "5000 0");
+    loadModule();
+    EXPECT_EQ(shownSaveWarning(), "");
+    sim::runFrames(61);
+    EXPECT_EQ(readFile("Banking.dat.bad/inside"), "5000 0");
+    EXPECT_EQ(readFile("Banking.dat"), "0 0");
+    EXPECT_THAT(logLines(workDir),
+                testing::Contains(StartsWith("Banking.dat cannot be read (error ")));
+}
+#endif
+
+} // namespace
