@@ -1,5 +1,9 @@
 # Compiler settings shared by every target of one build.
 
+# OFF builds Teller.asi (or Teller.so) alone, with nothing but the compiler: no
+# GoogleTest, no CLI11, no simulated game, teller-sim or tests.
+option(TELLER_TESTS "Build the simulated game, teller-sim and the tests" ON)
+
 if(WIN32)
     # The shipped DLL and every test program carry their own C++ runtime: a
     # player's game folder has no MinGW DLLs.

@@ -1,5 +1,7 @@
 #include "sim/dispatch.h"
 
+#include "sim/trace_names.h"
+
 #include <bit>
 #include <cstdio>
 #include <cstring>
@@ -77,6 +79,9 @@ void record(World& world, const Call& call) {
     entry.hash = call.hash;
     entry.args.assign(call.args, call.args + call.argCount);
     std::memcpy(entry.results, call.results, sizeof entry.results);
+    if (world.keepWholeTrace) {
+        captureTraceTexts(world, entry);
+    }
     world.trace.push_back(std::move(entry));
 }
 

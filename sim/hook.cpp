@@ -148,15 +148,6 @@ std::vector<TraceEntry> callsOf(std::uint64_t hash) {
     return found;
 }
 
-std::string describeCall(const TraceEntry& entry) {
-    const NativeSpec* spec = findNative(entry.hash);
-    std::string text = hex(entry.hash) + " " + (spec ? spec->name : "?") + " (";
-    for (std::size_t i = 0; i < entry.args.size(); ++i) {
-        text += (i ? ", " : "") + hex(entry.args[i]);
-    }
-    return text + ") -> " + hex(entry.results[0]);
-}
-
 } // namespace sim
 
 using sim::hook;

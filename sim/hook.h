@@ -47,7 +47,5 @@ void sendKey(DWORD key, std::uint16_t repeats, std::uint8_t scanCode, BOOL isExt
 
 // The traced calls of this native.
 std::vector<TraceEntry> callsOf(std::uint64_t hash);
-// A call as text: its hash, the native's name, arguments and first result.
-std::string describeCall(const TraceEntry& entry);
 
 } // namespace sim

@@ -58,11 +58,11 @@ void playerIsDead(World& world, Call& call) {
 }
 
 const NativeSpec natives[] = {
-    {0x0C02DABFA3B98176, "money on hand", "", moneyOnHand},
-    {0xBC3422DC91667621, "give cash", "ii", giveCash},
-    {0x466BC8769CF26A7A, "take cash", "i", takeCash},
-    {0x217E9DC48139933D, "player id", "", playerId},
-    {0x2E9C3FCB6798F397, "player is dead", "i", playerIsDead},
+    {0x0C02DABFA3B98176, "_MONEY_GET_CASH_BALANCE", "", moneyOnHand},
+    {0xBC3422DC91667621, "_MONEY_INCREMENT_CASH_BALANCE", "ii", giveCash},
+    {0x466BC8769CF26A7A, "_MONEY_DECREMENT_CASH_BALANCE", "i", takeCash},
+    {0x217E9DC48139933D, "PLAYER_ID", "", playerId},
+    {0x2E9C3FCB6798F397, "IS_PLAYER_DEAD", "i", playerIsDead},
 };
 
 } // namespace

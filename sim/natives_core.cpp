@@ -62,12 +62,12 @@ void varString(World& world, Call& call) {
 }
 
 const NativeSpec natives[] = {
-    {0x096275889B8E0EE0, "player ped id", "", playerPedId},
-    {0x5EBE38A20BC51C27, "player ped of player", "i", playerPedOfPlayer},
-    {0xA86D5F069399F44D, "entity coords", "iii", entityCoords},
-    {0x0BE7F4E3CDBAFB28, "distance", "ffffffi", distance},
-    {0xFD340785ADF8CFB7, "hash key", "s", hashKey},
-    {0xFA925AC00EB830B9, "var string", "*", varString},
+    {0x096275889B8E0EE0, "PLAYER_PED_ID", "", playerPedId},
+    {0x5EBE38A20BC51C27, "_GET_PLAYER_PED_2", "i", playerPedOfPlayer},
+    {0xA86D5F069399F44D, "GET_ENTITY_COORDS", "iii", entityCoords},
+    {0x0BE7F4E3CDBAFB28, "GET_DISTANCE_BETWEEN_COORDS", "ffffffi", distance},
+    {0xFD340785ADF8CFB7, "GET_HASH_KEY", "s", hashKey},
+    {0xFA925AC00EB830B9, "_CREATE_VAR_STRING", "*", varString},
 };
 
 } // namespace

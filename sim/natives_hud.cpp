@@ -89,14 +89,14 @@ void releaseDictionary(World& world, Call& call) {
 }
 
 const NativeSpec natives[] = {
-    {0x50A41AD966910F03, "text colour", "iiii", textColour},
-    {0x4170B650590B3B00, "text scale", "ff", textScale},
-    {0xBE5261939FBECB8C, "text option", "i", textOption},
-    {0xD79334A4BB99BAD1, "draw text", "gff", drawText},
-    {0x54D6900929CCF162, "texture dictionary loaded", "s", dictionaryLoaded},
-    {0xC1BA29DF5631B0F8, "request texture dictionary", "si", requestDictionary},
-    {0xC9884ECADE94CB34, "draw sprite", "ssfffffiiiii", drawSprite},
-    {0x4ACA10A91F66F1E2, "release texture dictionary", "s", releaseDictionary},
+    {0x50A41AD966910F03, "_SET_TEXT_COLOR", "iiii", textColour},
+    {0x4170B650590B3B00, "SET_TEXT_SCALE", "ff", textScale},
+    {0xBE5261939FBECB8C, "_SET_TEXT_CENTRE", "i", textOption},
+    {0xD79334A4BB99BAD1, "_DISPLAY_TEXT", "gff", drawText},
+    {0x54D6900929CCF162, "HAS_STREAMED_TEXTURE_DICT_LOADED", "s", dictionaryLoaded},
+    {0xC1BA29DF5631B0F8, "REQUEST_STREAMED_TEXTURE_DICT", "si", requestDictionary},
+    {0xC9884ECADE94CB34, "DRAW_SPRITE", "ssfffffiiiii", drawSprite},
+    {0x4ACA10A91F66F1E2, "SET_STREAMED_TEXTURE_DICT_AS_NO_LONGER_NEEDED", "s", releaseDictionary},
 };
 
 } // namespace

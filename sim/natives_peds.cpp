@@ -196,19 +196,19 @@ void sayLine(World& world, Call& call) {
 }
 
 const NativeSpec natives[] = {
-    {0x4605C66E0F935F83, "player is targeting", "i", isTargeting},
-    {0xAE663DDD99C8A670, "player target entity", "ip", targetEntity},
-    {0xCF8176912DDA4EA5, "entity is a ped", "i", isPed},
-    {0xC9D55B1A358A5BF7, "entity has model", "ii", hasModel},
-    {0x5BC448CB78FA3E88, "walk to point", "iffffiiif", walkTo},
-    {0xE8854A4326B9E12B, "open task list", "p", openList},
-    {0x4D1F61FC34AF3CD1, "scenario at point", "iiffffiiiifi", scenarioAt},
-    {0x39E72BC99E6360CB, "close task list", "i", closeList},
-    {0xE1EF3C1216AFF2CD, "clear ped tasks", "iii", clearTasks},
-    {0x5ABA3986D90D8A3B, "perform task list", "ii", performList},
-    {0x3841422E9C488D8C, "release task list", "p", releaseList},
-    {0x4200F14D6F840A9A, "speech busy", "", speechBusy},
-    {0x8E04FEDD28D42462, "say line", "ip", sayLine},
+    {0x4605C66E0F935F83, "IS_PLAYER_TARGETTING_ANYTHING", "i", isTargeting},
+    {0xAE663DDD99C8A670, "GET_PLAYER_TARGET_ENTITY", "ip", targetEntity},
+    {0xCF8176912DDA4EA5, "IS_ENTITY_A_PED", "i", isPed},
+    {0xC9D55B1A358A5BF7, "IS_PED_MODEL", "ii", hasModel},
+    {0x5BC448CB78FA3E88, "TASK_GO_TO_COORD_ANY_MEANS", "iffffiiif", walkTo},
+    {0xE8854A4326B9E12B, "OPEN_SEQUENCE_TASK", "p", openList},
+    {0x4D1F61FC34AF3CD1, "TASK_START_SCENARIO_AT_POSITION", "iiffffiiiifi", scenarioAt},
+    {0x39E72BC99E6360CB, "CLOSE_SEQUENCE_TASK", "i", closeList},
+    {0xE1EF3C1216AFF2CD, "CLEAR_PED_TASKS", "iii", clearTasks},
+    {0x5ABA3986D90D8A3B, "TASK_PERFORM_SEQUENCE", "ii", performList},
+    {0x3841422E9C488D8C, "CLEAR_SEQUENCE_TASK", "p", releaseList},
+    {0x4200F14D6F840A9A, "IS_INTERIOR_SCENE", "", speechBusy},
+    {0x8E04FEDD28D42462, "PLAY_PED_AMBIENT_SPEECH_NATIVE", "ip", sayLine},
 };
 
 } // namespace

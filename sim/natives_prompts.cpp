@@ -171,18 +171,18 @@ void setGroup(World& world, Call& call) {
 }
 
 const NativeSpec natives[] = {
-    {0x04F97DE45A519419, "prompt register begin", "", registerBegin},
-    {0x5DD02A8318420DD7, "prompt set text", "ig", setText},
-    {0x94073D5CA3F16B7B, "prompt set hold mode", "ii", setHoldMode},
-    {0xCC6656799977741B, "prompt set standard mode", "ii", setStandardMode},
-    {0xB5352B7494A08258, "prompt set control action", "ii", setControl},
-    {0xF7AA2696A22AD8B9, "prompt register end", "i", registerEnd},
-    {0x8A0FB4D03A630D21, "prompt set enabled", "ii", setEnabled},
-    {0x71215ACCFDE075EE, "prompt set visible", "ii", setVisible},
-    {0xE0F65F0640EF0617, "prompt hold mode completed", "i", holdCompleted},
-    {0x635CC82FA297A827, "prompt standard mode completed", "i", standardCompleted},
-    {0xB796970BD125FCE8, "ped prompt group", "i", pedPromptGroup},
-    {0x2F11D3A254169EA4, "prompt set group", "iii", setGroup},
+    {0x04F97DE45A519419, "_UIPROMPT_REGISTER_BEGIN", "", registerBegin},
+    {0x5DD02A8318420DD7, "_UIPROMPT_SET_TEXT", "ig", setText},
+    {0x94073D5CA3F16B7B, "_UIPROMPT_SET_HOLD_MODE", "ii", setHoldMode},
+    {0xCC6656799977741B, "_UIPROMPT_SET_STANDARD_MODE", "ii", setStandardMode},
+    {0xB5352B7494A08258, "_UIPROMPT_SET_CONTROL_ACTION", "ii", setControl},
+    {0xF7AA2696A22AD8B9, "_UIPROMPT_REGISTER_END", "i", registerEnd},
+    {0x8A0FB4D03A630D21, "_UIPROMPT_SET_ENABLED", "ii", setEnabled},
+    {0x71215ACCFDE075EE, "_UIPROMPT_SET_VISIBLE", "ii", setVisible},
+    {0xE0F65F0640EF0617, "_UIPROMPT_HAS_HOLD_MODE_COMPLETED", "i", holdCompleted},
+    {0x635CC82FA297A827, "_UIPROMPT_IS_JUST_RELEASED", "i", standardCompleted},
+    {0xB796970BD125FCE8, "_UIPROMPT_GET_GROUP_ID_FOR_TARGET_ENTITY", "i", pedPromptGroup},
+    {0x2F11D3A254169EA4, "_UIPROMPT_SET_GROUP", "iii", setGroup},
 };
 
 } // namespace

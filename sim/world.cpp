@@ -3,6 +3,8 @@
 
 #include "sim/world.h"
 
+#include "sim/trace_names.h"
+
 #include <cctype>
 #include <cmath>
 
@@ -39,6 +41,7 @@ Hash gameHash(const char* name) {
     hash += hash << 3;
     hash ^= hash >> 11;
     hash += hash << 15;
+    rememberHashName(hash, name);
     return hash;
 }
 

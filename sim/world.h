@@ -19,6 +19,8 @@ struct TraceEntry {
     std::uint64_t hash = 0;          // the native's hash
     std::vector<std::uint64_t> args; // the pushed slots, in order
     std::uint64_t results[3] = {};   // the result slots as handed back
+    // The texts of text and game-string arguments, kept only with the whole trace.
+    std::vector<std::string> texts;
 };
 
 // A game string handed out by the var-string native. The text pointer is the

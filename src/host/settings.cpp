@@ -6,8 +6,6 @@
 namespace {
 constexpr const char* settingsPath = ".\\Banks.ini";
 constexpr const char* settingsSection = "MISC";
-constexpr const char* loseMoneyKey = "LOSE_MONEY_ON_DEATH";
-constexpr const char* percentKey = "PERCENT_OF_MONEY_LOST_ON_DEATH";
 
 std::int32_t readKey(const char* key, int defaultValue = 1) {
     return static_cast<std::int32_t>(
@@ -33,13 +31,13 @@ void logKey(const char* key, bool fileFound) {
 
 Settings readSettings() {
     Settings settings;
-    settings.loseMoneyOnDeath = readKey(loseMoneyKey) != 0;
-    settings.percentOfMoneyLostOnDeath = readKey(percentKey);
+    settings.loseMoneyOnDeath = readKey(settingLoseMoneyOnDeath) != 0;
+    settings.percentOfMoneyLostOnDeath = readKey(settingPercentLostOnDeath);
     return settings;
 }
 
 void logSettings() {
     const bool fileFound = GetFileAttributesA(settingsPath) != INVALID_FILE_ATTRIBUTES;
-    logKey(loseMoneyKey, fileFound);
-    logKey(percentKey, fileFound);
+    logKey(settingLoseMoneyOnDeath, fileFound);
+    logKey(settingPercentLostOnDeath, fileFound);
 }

@@ -8,7 +8,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <string_view>
+#include <unistd.h>
 
 namespace {
 
@@ -17,6 +20,29 @@ constexpr std::int32_t balanceBefore = 111111;
 constexpr std::int32_t creditBefore = -222222;
 
 } // namespace
+
+// Each process of a parallel run (-fork, -jobs) works in a folder of its own, since
+// the plug-in reads "Banking.dat" from the working directory: a file shared
+// between processes would be overwritten under another's load and report false
+// findings. Paths given to the fuzzer must therefore be absolute.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("teller-fuzz-" + std::to_string(getpid()));
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    std::filesystem::current_path(folder, error);
+    if (error) {
+        std::fprintf(stderr, "cannot work in %s: %s\n", folder.c_str(), error.message().c_str());
+        std::abort();
+    }
+    std::atexit([] {
+        std::error_code ignored;
+        const std::filesystem::path here = std::filesystem::current_path(ignored);
+        std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
+        std::filesystem::remove_all(here, ignored);
+    });
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::FILE* file = std::fopen(saveFileName, "wb");

@@ -272,7 +272,11 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{20000, 7,
                   depositMenu({promptText(PromptKey::CashInAll), promptText(PromptKey::CashOut10),
                                promptText(PromptKey::CashOut50), promptText(PromptKey::CashOut200),
-                               promptText(PromptKey::CashOutAll)})}));
+                               promptText(PromptKey::CashOutAll)})}),
+    [](const ::testing::TestParamInfo<LimitCase>& limit) {
+        return "Balance" + std::to_string(limit.param.balance) + "cCash" +
+               std::to_string(limit.param.cash) + "c";
+    });
 
 TEST_F(VisitTest, AwayFromTheCountersTheOpenMenuOffersEveryOptionAndNoReadout) {
     visitCounter(0);

@@ -2,10 +2,12 @@
 // with the line, the column and a hint before anything runs.
 
 #include "scenario.h"
+#include "ui/prompts.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -27,7 +29,7 @@ TEST(ScenarioParse, ReadsAVisit) {
                         "expect cash 1250c\n"
                         "walk to 10 -20.5 3\n"
                         "restart script\n");
-    ASSERT_FALSE(parsed.error) << parsed.error->message;
+    ASSERT_THAT(parsed.errors, ::testing::IsEmpty());
     const auto& a = parsed.actions;
     ASSERT_EQ(a.size(), 13u);
     EXPECT_EQ(a[0].verb, scenario::Verb::Write);
@@ -50,7 +52,7 @@ TEST(ScenarioParse, ReadsAVisit) {
 
 TEST(ScenarioParse, ReadsAFileFromAWindowsEditor) {
     const auto parsed = scenario::parse("\xEF\xBB\xBFstart\r\nframes 2\r\n");
-    ASSERT_FALSE(parsed.error) << parsed.error->message;
+    ASSERT_THAT(parsed.errors, ::testing::IsEmpty());
     ASSERT_EQ(parsed.actions.size(), 2u);
     EXPECT_EQ(parsed.actions[1].number, 2);
     EXPECT_EQ(parsed.actions[1].source, "frames 2");
@@ -62,7 +64,7 @@ TEST(ScenarioParse, ReadsMoneyInDollarsAndCents) {
         {"$-2.50", -250}, {"734c", 734}, {"-99c", -99},   {"$21474836.47", 2147483647}};
     for (const auto& [text, cents] : amounts) {
         const auto parsed = scenario::parse(std::string("cash ") + text);
-        ASSERT_FALSE(parsed.error) << text;
+        ASSERT_THAT(parsed.errors, ::testing::IsEmpty()) << text;
         EXPECT_EQ(parsed.actions[0].number, cents) << text;
     }
 }
@@ -89,19 +91,72 @@ const Malformed malformed[] = {
     {"OtherFile", "write C:/Windows/win.ini \"x\"\n", 1, 7, "unexpected"},
     {"BadSetting", "ini LOSE_MONEY_ON_DEATH\n", 1, 5, "bad setting"},
     {"UnknownExpectation", "expect money $5\n", 1, 8, "unexpected \"money\""},
-    {"BadBound", "until arrived max 0\n", 1, 20, "at least 1"},
+    {"BadBound", "until arrived max 0\n", 1, 19, "out of range"},
+    {"UnknownEscape", "write Banking.dat \"5000\\q0\"\n", 1, 24, "unknown escape"},
+    {"ShortByteEscape", "write Banking.dat \"\\x4\"\n", 1, 20, "unknown escape"},
+    {"HourPast32Bits", "hour 99999999999\n", 1, 6, "the hour out of range"},
+    {"HourPast64Bits", "hour 99999999999999999999\n", 1, 6, "the hour out of range"},
+    {"HourInWords", "hour noon\n", 1, 6, "bad number"},
+    {"CompleteNothing", "complete\n", 1, 9, "missing prompt text"},
+    {"ProtectOtherFile", "protect Banks.ini read-only\n", 1, 9, "unexpected"},
 };
+
+TEST(ScenarioParse, ReadsEscapesInTexts) {
+    const auto parsed = scenario::parse("write Banking.dat \"a\\nb\\r\\tc\\\"d\\\\e\\x00\\xfF\"\n");
+    ASSERT_THAT(parsed.errors, ::testing::IsEmpty());
+    EXPECT_EQ(parsed.actions[0].texts[0], std::string("a\nb\r\tc\"d\\e\0\xff", 12));
+}
+
+TEST(ScenarioParse, TakesEveryHourTheClockNativeCouldAnswer) {
+    for (const char* hour : {"0", "23", "-2147483648", "2147483647"}) {
+        const auto parsed = scenario::parse(std::string("hour ") + hour);
+        ASSERT_THAT(parsed.errors, ::testing::IsEmpty()) << hour;
+        EXPECT_EQ(parsed.actions[0].number, std::stoll(hour));
+    }
+    EXPECT_THAT(scenario::parse("hour 2147483648").errors, ::testing::SizeIs(1));
+}
+
+TEST(ScenarioParse, CompletesSeveralPromptsInOneAction) {
+    const auto parsed = scenario::parse("complete \"Back\" \"Deposits\"\n");
+    ASSERT_THAT(parsed.errors, ::testing::IsEmpty());
+    EXPECT_THAT(parsed.actions[0].texts, ElementsAre("Back", "Deposits"));
+}
+
+TEST(ScenarioParse, ReportsEveryMalformedLine) {
+    const auto parsed = scenario::parse("frames x\nstart\njump\ncomplete \"Nope\"\n");
+    ASSERT_EQ(parsed.errors.size(), 3u);
+    EXPECT_EQ(parsed.errors[0].line, 1);
+    EXPECT_EQ(parsed.errors[1].line, 3);
+    EXPECT_EQ(parsed.errors[2].line, 4);
+}
+
+TEST(ScenarioParse, WarnsOfAKeyThePluginDoesNotRead) {
+    const auto parsed =
+        scenario::parse("ini LOSE_MONEY_ON_DEATH=0 PERCENT_OF_MONEY_LOST_ON_DEAHT=2\n");
+    ASSERT_THAT(parsed.errors, ::testing::IsEmpty());
+    ASSERT_EQ(parsed.warnings.size(), 1u);
+    EXPECT_EQ(parsed.warnings[0].column, 27);
+    EXPECT_THAT(parsed.warnings[0].message, HasSubstr("PERCENT_OF_MONEY_LOST_ON_DEAHT"));
+    EXPECT_THAT(parsed.actions[0].texts, ::testing::SizeIs(2)); // written all the same
+}
+
+// The prompt texts are the plug-in's own: a changed text needs no second edit here.
+TEST(ScenarioParse, KnowsThePluginsPromptTexts) {
+    EXPECT_THAT(scenario::promptTexts(), ::testing::SizeIs(promptCount));
+    EXPECT_THAT(scenario::promptTexts(), Contains(std::string(promptTable[0].text)));
+}
 
 class ScenarioMalformed : public ::testing::TestWithParam<Malformed> {};
 
 TEST_P(ScenarioMalformed, IsRefusedWithLineColumnAndHint) {
     const Malformed& m = GetParam();
     const auto parsed = scenario::parse(m.source);
-    ASSERT_TRUE(parsed.error);
-    EXPECT_EQ(parsed.error->line, m.line);
-    EXPECT_EQ(parsed.error->column, m.column);
-    EXPECT_THAT(parsed.error->message, HasSubstr(m.message));
-    EXPECT_FALSE(parsed.error->hint.empty());
+    ASSERT_EQ(parsed.errors.size(), 1u);
+    const scenario::ParseError& error = parsed.errors[0];
+    EXPECT_EQ(error.line, m.line);
+    EXPECT_EQ(error.column, m.column);
+    EXPECT_THAT(error.message, HasSubstr(m.message));
+    EXPECT_FALSE(error.hint.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ScenarioMalformed, ::testing::ValuesIn(malformed),

@@ -213,6 +213,10 @@ TEST_P(MoneyConservationTest, ARandomPlayerNeverMakesOrLosesMoneyButByDying) {
                 restarts, deaths, deathLosses, completions, moneyMoves, largestBalance);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sessions, MoneyConservationTest, ::testing::Range(0, sessions));
+INSTANTIATE_TEST_SUITE_P(Sessions, MoneyConservationTest, ::testing::Range(0, sessions),
+                         [](const ::testing::TestParamInfo<int>& session) {
+                             return "Session" + std::to_string(session.param + 1) + "Of" +
+                                    std::to_string(sessions);
+                         });
 
 } // namespace

@@ -2,14 +2,17 @@
 // file, and prints what a player would see.
 
 #include "default_scenario.h"
+#include "folder_lock.h"
 #include "report.h"
 #include "runner.h"
 #include "scenario.h"
+#include "verb_table.h"
 
 #include <CLI/CLI.hpp>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -40,21 +43,49 @@ std::string lineOf(const std::string& text, int line) {
     return "";
 }
 
-void printParseError(const std::string& name, const std::string& text,
-                     const scenario::ParseError& error) {
-    std::fprintf(stderr, "%s:%d:%d: error: %s\n", name.c_str(), error.line, error.column,
-                 error.message.c_str());
-    std::string source = lineOf(text, error.line);
+// The caret copies the line's tabs, so that it stands under the column however
+// wide the terminal draws a tab.
+void printProblem(const std::string& name, const std::string& text,
+                  const scenario::ParseError& problem, const char* kind) {
+    std::fprintf(stderr, "%s:%d:%d: %s: %s\n", name.c_str(), problem.line, problem.column, kind,
+                 problem.message.c_str());
+    std::string source = lineOf(text, problem.line);
     if (!source.empty() && source.back() == '\r') {
         source.pop_back();
     }
-    std::fprintf(stderr, "  %s\n  %*s^\n  hint: %s\n", source.c_str(), error.column - 1, "",
-                 error.hint.c_str());
+    std::string pad;
+    for (int i = 0; i + 1 < problem.column && i < static_cast<int>(source.size()); ++i) {
+        pad += source[static_cast<std::size_t>(i)] == '\t' ? '\t' : ' ';
+    }
+    std::fprintf(stderr, "  %s\n  %s^\n  hint: %s\n", source.c_str(), pad.c_str(),
+                 problem.hint.c_str());
+}
+
+// The command's name as the modder typed it, without its folder.
+std::string commandName(const char* argv0) {
+    if (const char* given = std::getenv("TELLER_SIM_COMMAND")) {
+        return given;
+    }
+    std::string name = argv0 != nullptr ? argv0 : "teller-sim";
+    const auto slash = name.find_last_of("/\\");
+    return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
 fs::path freshGameFolder() {
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
     return fs::temp_directory_path() / ("teller-sim-" + std::to_string(stamp));
+}
+
+// A scenario may have made the folder or its files read-only, which Windows will
+// not remove.
+void removeGameFolder(const fs::path& folder) {
+    std::error_code error;
+    teller::forbidNewFiles(folder, false);
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, error);
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add, error);
+    }
+    fs::remove_all(folder, error);
 }
 
 } // namespace
@@ -71,7 +102,22 @@ int main(int argc, char** argv) {
     bool keep = false;
     app.add_option("scenario", scenarioPath, "the scenario file to play");
     app.add_option("--plugin", options.plugin, "the plug-in module to load")->capture_default_str();
-    app.add_flag("--trace", options.trace, "also print every native call of the frames shown");
+    app.add_flag("--trace", options.trace, "also print the native calls of the frames played");
+    std::string frameRange;
+    app.add_option("--frames", frameRange, "trace only these frames: 60-62, 60 or 60-")
+        ->check([&](const std::string& value) {
+            return teller::parseFrameRange(value, options.traceFilter)
+                       ? std::string()
+                       : std::string("write a frame or a range, for example 60-62");
+        });
+    app.add_option("--native", options.traceFilter.natives,
+                   "trace only natives whose name or hash holds this (may be repeated), for "
+                   "example PROMPT or _UIPROMPT_SET_ENABLED")
+        ->allow_extra_args(false); // one word each time, never the scenario after it
+    app.add_option("--picture", options.picture,
+                   "draw the last frame as the player sees it, as an SVG file");
+    bool reference = false;
+    app.add_flag("--reference", reference, "print the scenario reference (markdown) and exit");
     app.add_flag("--json", json, "print the transcript as JSON lines");
     app.add_flag("--quiet", quiet, "print only failures");
     app.add_option("--max-frames", options.maxFrames, "the most frames the whole run may play")
@@ -84,7 +130,18 @@ int main(int argc, char** argv) {
     app.get_formatter()->column_width(30);
     // A scenario path may start with '/' (under wine, too): no "/option" style.
     app.allow_windows_style_options(false);
+    app.name(commandName(argc > 0 ? argv[0] : nullptr));
+    app.footer(scenario::helpText());
     CLI11_PARSE(app, argc, argv);
+    if (reference) {
+        std::printf("%s", scenario::referenceMarkdown().c_str());
+        return 0;
+    }
+    // A filter asks for the trace it filters.
+    options.trace = options.trace || !frameRange.empty() || !options.traceFilter.natives.empty();
+    if (!options.picture.empty()) {
+        options.picture = fs::absolute(options.picture).string();
+    }
 
     std::string text = defaultScenario;
     std::string name = "default visit";
@@ -96,8 +153,15 @@ int main(int argc, char** argv) {
         }
     }
     const scenario::Parsed parsed = scenario::parse(text);
-    if (parsed.error) {
-        printParseError(name, text, *parsed.error);
+    for (const scenario::ParseError& warning : parsed.warnings) {
+        printProblem(name, text, warning, "warning");
+    }
+    for (const scenario::ParseError& error : parsed.errors) {
+        printProblem(name, text, error, "error");
+    }
+    if (!parsed.errors.empty()) {
+        std::fprintf(stderr, "%zu error%s: nothing was played\n", parsed.errors.size(),
+                     parsed.errors.size() == 1 ? "" : "s");
         return 2;
     }
 
@@ -125,8 +189,9 @@ int main(int argc, char** argv) {
         teller::runScenario(parsed.actions, options, teller::reportStep, &reporter);
 
     fs::current_path(fs::temp_directory_path(), error);
+    teller::forbidNewFiles(folder, false); // a kept folder is left as a person can use it
     if (gameDir.empty() && !keep) {
-        fs::remove_all(folder, error);
+        removeGameFolder(folder);
     }
     if (reporter.style == teller::ReportStyle::Json) {
         std::printf("{\"summary\":{\"passed\":%d,\"failed\":%d}}\n", outcome.passed,

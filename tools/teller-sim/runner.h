@@ -11,9 +11,18 @@
 
 namespace teller {
 
+// Which native calls the trace shows.
+struct TraceFilter {
+    std::uint64_t firstFrame = 0;
+    std::uint64_t lastFrame = UINT64_MAX;
+    std::vector<std::string> natives; // parts of a native's name or hash; empty: every native
+};
+
 struct Options {
     std::string plugin;
     bool trace = false;
+    TraceFilter traceFilter;
+    std::string picture;             // an SVG file of the last frame, if not empty
     std::int64_t maxFrames = 200000; // the bound of the whole run
 };
 
@@ -42,5 +51,8 @@ struct Outcome {
 // Runs every action; `report` is called after each step.
 Outcome runScenario(const std::vector<scenario::Action>& actions, const Options& options,
                     void (*report)(const Step&, void*), void* context);
+
+// "60-62", "60" or "60-": the frames a trace shows; false if malformed.
+bool parseFrameRange(const std::string& text, TraceFilter& filter);
 
 } // namespace teller

@@ -3,48 +3,50 @@
 // Parsing checks the whole file before anything runs.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace scenario {
 
+// One value per row of the verb table (verb_table.cpp), in the same order.
 enum class Verb {
-    Write,         // write Banks.ini|Banking.dat "text"
-    Remove,        // remove Banks.ini|Banking.dat
-    Ini,           // ini KEY=VALUE ...
-    Start,         // start: the game loads Teller.asi
-    Stop,          // stop: the game unloads it
-    Restart,       // restart: the game starts anew (process-wide state reloaded)
-    RestartScript, // restart script: the hook starts the script again in the same process
-    Hour,          // hour N
-    Cash,          // cash $12.50 | cash 1250c
-    Place,         // place A..D [stand] | place away | place X Y Z
-    Walk,          // walk to A..D [stand] | walk to away | walk to X Y Z
-    Target,        // target clerk A..D | target ped | target object | target none
-    Complete,      // complete "prompt text"
-    Frames,        // frames N
-    Until,         // until arrived|offered "text"|frame N [max N]
+    Write,
+    Remove,
+    Protect,
+    Ini,
+    Start,
+    Stop,
+    Restart,
+    RestartScript, // `restart script`: parsed by the restart row
+    Hour,
+    Cash,
+    Place,
+    Walk,
+    Target,
+    Complete,
+    Frames,
+    Until,
     Die,
     Revive,
-    Vanish, // vanish blip A..D
-    Speech, // speech allowed|busy
-    Expect, // expect ...
+    Vanish,
+    Speech,
+    Expect,
 };
 
+// One value per row of the check table (check_table.cpp), in the same order.
 enum class Check {
-    Offered,    // expect offered "text" ["text" ...]
-    NotOffered, // expect not offered "text" ["text" ...]
-    Menu,       // expect menu ["text" ...]: exactly these are offered
-    Hud,        // expect hud "text" | expect hud none
-    Cash,       // expect cash $x
-    Balance,    // expect balance $x: the balance in Banking.dat
-    File,       // expect file "bytes" | expect file none
-    Doors,      // expect doors locked|unlocked|untouched
-    Blips,      // expect blips N [daytime-only|not daytime-only]
-    Said,       // expect said "line" N: how often it has been spoken
-    Task,       // expect task none|walking|scenario
-    Frame,      // expect frame N
+    Offered,
+    NotOffered,
+    Menu,
+    Hud,
+    Cash,
+    Balance,
+    File,
+    Doors,
+    Blips,
+    Said,
+    Task,
+    Frame,
 };
 
 enum class Condition { Arrived, Offered, Frame };
@@ -69,7 +71,7 @@ struct Action {
     Verb verb = Verb::Frames;
     Check check = Check::Frame;
     Condition condition = Condition::Frame;
-    std::string file;               // Write, Remove
+    std::string file;               // Write, Remove, Protect
     std::vector<std::string> texts; // prompt texts, file contents, lines, ini pairs
     std::int64_t number = 0;        // counts, hours, cents, frames, bounds
     std::int64_t bound = 0;         // Until: the most frames it may take
@@ -79,19 +81,22 @@ struct Action {
     Place place;
 };
 
+// An error refuses the file; a warning is printed and the file still runs.
 struct ParseError {
     int line = 0;
-    int column = 0;
+    int column = 0; // 1-based, in bytes of the line
     std::string message;
     std::string hint;
 };
 
 struct Parsed {
     std::vector<Action> actions;
-    std::optional<ParseError> error;
+    std::vector<ParseError> errors; // every malformed line, in file order
+    std::vector<ParseError> warnings;
 };
 
-// The texts a prompt can have; `complete` and the prompt checks accept only these.
+// The texts a prompt can have (the plug-in's own prompt table); `complete` and
+// the prompt checks accept only these.
 const std::vector<std::string>& promptTexts();
 
 Parsed parse(const std::string& text);

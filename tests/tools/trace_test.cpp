@@ -1,0 +1,101 @@
+// The trace a modder reads: natives by name, texts and hashed names as words,
+// and only the frames and natives asked for.
+
+#include "runner.h"
+#include "scenario.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <regex>
+
+using ::testing::Contains;
+using ::testing::Each;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void keepTrace(const teller::Step& step, void* lines) {
+    auto& all = *static_cast<std::vector<std::string>*>(lines);
+    all.insert(all.end(), step.trace.begin(), step.trace.end());
+}
+
+std::vector<std::string> traceOf(const char* scenarioText, const teller::TraceFilter& filter) {
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    const fs::path folder = fs::temp_directory_path() / ("teller-trace-" + std::to_string(stamp));
+    fs::create_directories(folder);
+    const fs::path before = fs::current_path();
+    fs::current_path(folder);
+    teller::Options options;
+    options.plugin = TELLER_PLUGIN_PATH;
+    options.trace = true;
+    options.traceFilter = filter;
+    std::vector<std::string> lines;
+    teller::runScenario(scenario::parse(scenarioText).actions, options, keepTrace, &lines);
+    fs::current_path(before);
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    return lines;
+}
+
+// GoogleTest's own regular expressions are too simple on Windows: std::regex.
+MATCHER_P(fullMatch, pattern, std::string("matches ") + pattern) {
+    return std::regex_match(arg, std::regex(pattern));
+}
+
+const char* visit = "hour 12\nplace A\nstart\ntarget clerk A\nframes 3\n";
+
+TEST(Trace, NamesNativesAndShowsTextsAndHashedNames) {
+    teller::TraceFilter filter;
+    ASSERT_TRUE(teller::parseFrameRange("1", filter));
+    const auto lines = traceOf(visit, filter);
+    EXPECT_THAT(lines, Contains(fullMatch(
+                           R"re(frame 1: _UIPROMPT_SET_TEXT \([0-9]+, "Banking"\) -> nothing)re")));
+    EXPECT_THAT(lines,
+                Contains(fullMatch(
+                    R"re(frame 1: _UIPROMPT_SET_CONTROL_ACTION \([0-9]+, INPUT_SPRINT\).*)re")));
+    EXPECT_THAT(lines, Contains(HasSubstr("GET_HASH_KEY (\"INPUT_SPRINT\") -> INPUT_SPRINT")));
+    for (const std::string& line : lines) {
+        // Arguments: texts and game strings as their text, never as a raw slot.
+        EXPECT_THAT(line.substr(0, line.rfind(" -> ")), Not(HasSubstr("0x0000"))) << line;
+    }
+}
+
+TEST(Trace, ShowsOnlyTheFramesAndNativesAskedFor) {
+    teller::TraceFilter filter;
+    ASSERT_TRUE(teller::parseFrameRange("2-3", filter));
+    filter.natives = {"_UIPROMPT_SET_ENABLED", "0x4605C66E"};
+    const auto lines = traceOf(visit, filter);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_THAT(
+        lines,
+        Each(fullMatch("frame [23]: (_UIPROMPT_SET_ENABLED|IS_PLAYER_TARGETTING_ANYTHING) .*")));
+    EXPECT_THAT(lines, Contains(HasSubstr("IS_PLAYER_TARGETTING_ANYTHING")));
+}
+
+TEST(Trace, ReadsFrameRanges) {
+    struct Case {
+        const char* text;
+        bool valid;
+        std::uint64_t first;
+        std::uint64_t last;
+    };
+    const Case cases[] = {
+        {"60-62", true, 60, 62}, {"60", true, 60, 60}, {"60-", true, 60, UINT64_MAX},
+        {"62-60", false, 0, 0},  {"x", false, 0, 0},   {"-3", false, 0, 0}};
+    for (const Case& c : cases) {
+        teller::TraceFilter filter;
+        ASSERT_EQ(teller::parseFrameRange(c.text, filter), c.valid) << c.text;
+        if (c.valid) {
+            EXPECT_EQ(filter.firstFrame, c.first) << c.text;
+            EXPECT_EQ(filter.lastFrame, c.last) << c.text;
+        }
+    }
+}
+
+} // namespace

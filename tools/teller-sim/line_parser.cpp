@@ -1,0 +1,216 @@
+#include "line_parser.h"
+
+#include <charconv>
+#include <cstdint>
+
+namespace scenario {
+
+bool LineParser::fail(int column, std::string message, std::string hint) {
+    if (!error) {
+        error = ParseError{line, column, std::move(message), std::move(hint)};
+    }
+    return false;
+}
+
+void LineParser::warn(int column, std::string message, std::string hint) {
+    if (warnings != nullptr) {
+        warnings->push_back(ParseError{line, column, std::move(message), std::move(hint)});
+    }
+}
+
+int LineParser::columnHere() const {
+    if (next < tokens.size()) {
+        return tokens[next].column;
+    }
+    return tokens.empty() ? 1 : tokens.back().column + static_cast<int>(tokens.back().text.size());
+}
+
+bool LineParser::word(const char* expected) {
+    if (!atEnd() && !tokens[next].quoted && tokens[next].text == expected) {
+        ++next;
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+template <class T> bool wholeNumber(const std::string& text, T& value) {
+    const char* end = text.data() + text.size();
+    const auto [rest, problem] = std::from_chars(text.data(), end, value);
+    return problem == std::errc{} && rest == end;
+}
+
+std::string rangeHint(std::int64_t low, std::int64_t high) {
+    return "write a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+}
+
+} // namespace
+
+bool integer(LineParser& p, std::int64_t& value, const char* what, std::int64_t low,
+             std::int64_t high, const char* hint) {
+    const Token* token = p.peek();
+    const std::string wanted = hint != nullptr ? hint : rangeHint(low, high);
+    if (token == nullptr) {
+        return p.fail(p.columnHere(), std::string("missing ") + what, wanted);
+    }
+    if (token->quoted || !wholeNumber(token->text, value)) {
+        // from_chars also refuses what does not fit 64 bits.
+        const bool digits = !token->quoted && !token->text.empty() &&
+                            token->text.find_first_not_of("-0123456789") == std::string::npos;
+        return p.fail(
+            token->column,
+            (digits ? std::string(what) + " out of range: " : std::string("bad number ")) + "\"" +
+                token->text + "\"",
+            wanted);
+    }
+    if (value < low || value > high) {
+        return p.fail(token->column, std::string(what) + " out of range: " + token->text, wanted);
+    }
+    ++p.next;
+    return true;
+}
+
+namespace {
+
+bool dollars(std::string text, std::int64_t& cents) {
+    text.erase(0, 1);
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) {
+        text.erase(0, 1);
+    }
+    const auto dot = text.find('.');
+    std::int64_t whole = 0;
+    std::int64_t fraction = 0;
+    const std::string centsPart = dot == std::string::npos ? "0" : text.substr(dot + 1);
+    const bool ok = wholeNumber(text.substr(0, dot), whole) && centsPart.size() <= 2 &&
+                    wholeNumber(centsPart, fraction) && whole >= 0 && fraction >= 0 &&
+                    whole <= 100000000;
+    const std::int64_t scale = centsPart.size() == 1 ? 10 : 1;
+    cents = (whole * 100 + fraction * scale) * (negative ? -1 : 1);
+    return ok;
+}
+
+} // namespace
+
+bool money(LineParser& p, std::int64_t& cents) {
+    const Token* token = p.peek();
+    const char* hint = "write dollars as $12.50 or cents as 1250c";
+    if (token == nullptr) {
+        return p.fail(p.columnHere(), "missing amount", hint);
+    }
+    const std::string& text = token->text;
+    bool ok = false;
+    if (!token->quoted && text.size() > 1 && text.back() == 'c') {
+        ok = wholeNumber(text.substr(0, text.size() - 1), cents);
+    } else if (!token->quoted && text.size() > 1 && text.front() == '$') {
+        ok = dollars(text, cents);
+    }
+    if (!ok || cents < INT32_MIN || cents > INT32_MAX) {
+        return p.fail(token->column, "bad amount \"" + token->text + "\"", hint);
+    }
+    ++p.next;
+    return true;
+}
+
+bool text(LineParser& p, std::string& value, const char* what, const char* example) {
+    const Token* token = p.peek();
+    if (token == nullptr || !token->quoted) {
+        return p.fail(token ? token->column : p.columnHere(),
+                      std::string("expected ") + what + " in double quotes", example);
+    }
+    value = token->text;
+    ++p.next;
+    return true;
+}
+
+bool promptText(LineParser& p, std::string& value) {
+    const int column = p.columnHere();
+    if (!text(p, value, "a prompt's text")) {
+        return false;
+    }
+    for (const std::string& known : promptTexts()) {
+        if (known == value) {
+            return true;
+        }
+    }
+    return p.fail(column, "unknown prompt text \"" + value + "\"",
+                  "prompt texts are written exactly as the game shows them, for example "
+                  "\"Cash-out $10\" or \"Banking\"");
+}
+
+bool promptTexts(LineParser& p, std::vector<std::string>& values, bool atLeastOne) {
+    while (!p.atEnd()) {
+        std::string value;
+        if (!promptText(p, value)) {
+            return false;
+        }
+        values.push_back(value);
+    }
+    if (atLeastOne && values.empty()) {
+        return p.fail(p.columnHere(), "missing prompt text", "for example \"Deposits\"");
+    }
+    return true;
+}
+
+bool counterLetter(LineParser& p, int& counter) {
+    const Token* token = p.peek();
+    if (token != nullptr && !token->quoted && token->text.size() == 1 && token->text[0] >= 'A' &&
+        token->text[0] <= 'D') {
+        counter = token->text[0] - 'A';
+        ++p.next;
+        return true;
+    }
+    return p.fail(token ? token->column : p.columnHere(), "expected a counter",
+                  "counters are A (Valentine), B (Blackwater), C (Rhodes) and D (Saint Denis)");
+}
+
+bool oneOf(LineParser& p, std::string& value, std::initializer_list<const char*> words) {
+    std::string list;
+    for (const char* w : words) {
+        if (p.word(w)) {
+            value = w;
+            return true;
+        }
+        list += list.empty() ? w : std::string(", ") + w;
+    }
+    const Token* token = p.peek();
+    return p.fail(token ? token->column : p.columnHere(),
+                  token ? "unexpected \"" + token->text + "\"" : "missing word",
+                  "write one of: " + list);
+}
+
+bool place(LineParser& p, Place& target) {
+    if (p.word("away")) {
+        target.kind = Place::Kind::Away;
+        return true;
+    }
+    const Token* token = p.peek();
+    if (token != nullptr && !token->quoted && token->text.size() == 1 && token->text[0] >= 'A' &&
+        token->text[0] <= 'D') {
+        counterLetter(p, target.counter);
+        target.kind = p.word("stand") ? Place::Kind::StandSpot : Place::Kind::Counter;
+        return true;
+    }
+    const char* hint = "write a counter (A to D, optionally \"stand\"), away, or x y z";
+    for (float* coordinate : {&target.point.x, &target.point.y, &target.point.z}) {
+        const Token* number = p.peek();
+        if (number == nullptr) {
+            return p.fail(p.columnHere(), "missing place", hint);
+        }
+        const char* end = number->text.data() + number->text.size();
+        const auto [rest, problem] = std::from_chars(number->text.data(), end, *coordinate);
+        if (number->quoted || problem != std::errc{} || rest != end) {
+            return p.fail(number->column, "bad place \"" + number->text + "\"", hint);
+        }
+        ++p.next;
+    }
+    target.kind = Place::Kind::Point;
+    return true;
+}
+
+bool fileName(LineParser& p, std::string& name) {
+    return oneOf(p, name, {"Banks.ini", "Banking.dat"});
+}
+
+} // namespace scenario

@@ -1,0 +1,79 @@
+// What the tables say to people: hints, --help and the README's reference.
+
+#include "verb_table.h"
+
+#include <sstream>
+
+namespace scenario {
+namespace {
+
+// A markdown table cell: a `|` inside code still splits the row unless escaped.
+std::string cell(const char* text) {
+    std::string out;
+    for (const char* c = text; *c != '\0'; ++c) {
+        out += *c == '|' ? "\\|" : std::string(1, *c);
+    }
+    return out;
+}
+
+template <class Rows> std::string names(const Rows& rows) {
+    std::string list;
+    std::string last;
+    for (const auto& row : rows) {
+        const std::string first = std::string(row.name).substr(0, std::string(row.name).find(' '));
+        if (first != last) {
+            list += (list.empty() ? "" : ", ") + first;
+        }
+        last = first;
+    }
+    return list;
+}
+
+} // namespace
+
+bool matchWords(LineParser& p, const char* name) {
+    const std::size_t start = p.next;
+    std::istringstream words(name);
+    std::string word;
+    while (words >> word) {
+        if (!p.word(word.c_str())) {
+            p.next = start;
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string verbNames() {
+    return names(verbTable());
+}
+
+std::string checkNames() {
+    return names(checkTable());
+}
+
+std::string referenceMarkdown() {
+    std::string out = "| verb | what it does |\n|---|---|\n";
+    for (const VerbRow& row : verbTable()) {
+        out += "| `" + cell(row.usage) + "` | " + cell(row.meaning) + " |\n";
+    }
+    out += "\n| check, after `expect` | passes when |\n|---|---|\n";
+    for (const CheckRow& row : checkTable()) {
+        out += "| `" + cell(row.usage) + "` | " + cell(row.meaning) + " |\n";
+    }
+    return out;
+}
+
+std::string helpText() {
+    std::string out = "Scenario verbs, one a line ('#' starts a comment):\n";
+    for (const VerbRow& row : verbTable()) {
+        out += "  " + std::string(row.usage) + "\n";
+    }
+    out += "Checks, after expect:\n";
+    for (const CheckRow& row : checkTable()) {
+        out += "  " + std::string(row.usage) + "\n";
+    }
+    return out + "Texts are in double quotes; --reference explains every verb and check.\n";
+}
+
+} // namespace scenario
