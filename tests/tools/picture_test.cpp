@@ -4,6 +4,7 @@
 #include "picture.h"
 #include "runner.h"
 #include "scenario.h"
+#include "ui/prompt_table.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -65,7 +66,7 @@ std::string pictureAtTheCounter() {
     const fs::path before = fs::current_path();
     fs::current_path(folder);
     const auto parsed = scenario::parse("write Banking.dat \"5000 0\"\nhour 12\nplace A\nstart\n"
-                                        "target clerk A\nframes 1\ncomplete \"Banking\"\n"
+                                        "target clerk A\nframes 1\ncomplete Banking\n"
                                         "until arrived max 600\ntarget none\nframes 1\n");
     teller::Options options;
     options.plugin = TELLER_PLUGIN_PATH;
@@ -89,8 +90,10 @@ TEST(Picture, ShowsTheHudTheIconAndTheMenuOfTheLastFrame) {
     const auto all = elements(svg);
 
     EXPECT_THAT(textsOf(all, "hud"), Contains("$50"));
-    EXPECT_THAT(textsOf(all, "prompt-text"), ElementsAre("Deposits", "Back"));
-    EXPECT_THAT(textsOf(all, "control"), ElementsAre("INPUT_SPRINT", "INPUT_RELOAD"));
+    EXPECT_THAT(textsOf(all, "prompt-text"),
+                ElementsAre(promptText(PromptKey::Deposits), promptText(PromptKey::Back)));
+    EXPECT_THAT(textsOf(all, "control"), ElementsAre(promptSpec(PromptKey::Deposits).control,
+                                                     promptSpec(PromptKey::Back).control));
 
     // The HUD text and the icon stand on the screen, at a size a player can read.
     for (const Element& e : all) {

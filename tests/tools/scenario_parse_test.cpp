@@ -1,8 +1,11 @@
 // Scenario files: what a modder writes is read, and a malformed file is refused
 // with the line, the column and a hint before anything runs.
 
+#include "line_parser.h"
 #include "scenario.h"
+#include "ui/hud.h"
 #include "ui/prompts.h"
+#include "world/counters.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -23,9 +26,9 @@ TEST(ScenarioParse, ReadsAVisit) {
                         "cash $12.50\n"
                         "place A\n"
                         "target clerk A\n"
-                        "complete \"Banking\"\n"
+                        "complete Banking\n"
                         "until arrived max 600\n"
-                        "expect menu \"Deposits\" \"Back\"\n"
+                        "expect menu Deposits Back\n"
                         "expect cash 1250c\n"
                         "walk to 10 -20.5 3\n"
                         "restart script\n");
@@ -44,6 +47,8 @@ TEST(ScenarioParse, ReadsAVisit) {
     EXPECT_EQ(a[6].word, "clerk");
     EXPECT_EQ(a[8].bound, 600);
     EXPECT_EQ(a[9].check, scenario::Check::Menu);
+    EXPECT_THAT(a[9].texts,
+                ElementsAre(promptText(PromptKey::Deposits), promptText(PromptKey::Back)));
     EXPECT_EQ(a[10].number, 1250);
     EXPECT_EQ(a[11].place.kind, scenario::Place::Kind::Point);
     EXPECT_FLOAT_EQ(a[11].place.point.y, -20.5f);
@@ -84,7 +89,6 @@ const Malformed malformed[] = {
     {"UnclosedQuote", "# note\ncomplete \"Banking\n", 2, 10, "unclosed quote"},
     {"BadMoney", "cash 12.50\n", 1, 6, "bad amount"},
     {"TooManyCents", "cash $1.234\n", 1, 6, "bad amount"},
-    {"BadCounter", "place E\n", 1, 7, "bad place"},
     {"ClerkWithoutCounter", "target clerk\n", 1, 13, "expected a counter"},
     {"ExtraWords", "start now\n", 1, 7, "unexpected \"now\""},
     {"OnlyTwoCoordinates", "walk to 1 2\n", 1, 12, "missing place"},
@@ -97,7 +101,14 @@ const Malformed malformed[] = {
     {"HourPast32Bits", "hour 99999999999\n", 1, 6, "the hour out of range"},
     {"HourPast64Bits", "hour 99999999999999999999\n", 1, 6, "the hour out of range"},
     {"HourInWords", "hour noon\n", 1, 6, "bad number"},
-    {"CompleteNothing", "complete\n", 1, 9, "missing prompt text"},
+    {"CompleteNothing", "complete\n", 1, 9, "missing prompt"},
+    {"UnknownPromptKey", "expect offered Back Deposit\n", 1, 21, "unknown prompt \"Deposit\""},
+    {"PromptKeyInPieces", "complete Cash In All\n", 1, 10, "unknown prompt \"Cash\""},
+    {"UnknownWait", "until sved\n", 1, 7, "unexpected \"sved\""},
+    {"SavedWaitBound", "until saved max 0\n", 1, 17, "out of range"},
+    {"HudWaitWithoutText", "until hud max 5\n", 1, 11, "expected the HUD text"},
+    {"BlipsInWords", "expect blips some\n", 1, 14, "bad number"},
+    {"NotACounter", "target clerk a\n", 1, 14, "expected a counter"},
     {"ProtectOtherFile", "protect Banks.ini read-only\n", 1, 9, "unexpected"},
 };
 
@@ -117,9 +128,66 @@ TEST(ScenarioParse, TakesEveryHourTheClockNativeCouldAnswer) {
 }
 
 TEST(ScenarioParse, CompletesSeveralPromptsInOneAction) {
-    const auto parsed = scenario::parse("complete \"Back\" \"Deposits\"\n");
+    const auto parsed = scenario::parse("complete Back Deposits\n");
     ASSERT_THAT(parsed.errors, ::testing::IsEmpty());
-    EXPECT_THAT(parsed.actions[0].texts, ElementsAre("Back", "Deposits"));
+    EXPECT_THAT(parsed.actions[0].texts,
+                ElementsAre(promptText(PromptKey::Back), promptText(PromptKey::Deposits)));
+}
+
+// A prompt is named by its key in any case, or by its exact text in quotes; either
+// way the action holds the plug-in's text.
+TEST(ScenarioParse, NamesPromptsByKeyOrByText) {
+    const std::string cashInAll = promptText(PromptKey::CashInAll);
+    const std::pair<std::string, std::vector<std::string>> lines[] = {
+        {"complete CashInAll", {cashInAll}},
+        {"complete cashinall", {cashInAll}},
+        {"complete CASHINALL", {cashInAll}},
+        {"complete \"" + cashInAll + "\"", {cashInAll}},
+        {"expect not offered CashOut10 \"Back\"", {promptText(PromptKey::CashOut10), "Back"}},
+        {"until offered Banking max 5", {promptText(PromptKey::Banking)}},
+        {"expect menu", {}},
+    };
+    for (const auto& [line, texts] : lines) {
+        const auto parsed = scenario::parse(line);
+        ASSERT_THAT(parsed.errors, ::testing::IsEmpty()) << line;
+        EXPECT_EQ(parsed.actions[0].texts, texts) << line;
+    }
+}
+
+// Counters are lettered from the table, however many rows it has; a letter past
+// the last is refused with a hint naming the last.
+TEST(ScenarioParse, NamesCountersByTheTablesLetters) {
+    const std::string last(1, scenario::counterLetterOf(counterCount - 1));
+    const std::string pastLast(1, scenario::counterLetterOf(counterCount));
+    for (const char* verb : {"place ", "walk to ", "target clerk ", "vanish blip "}) {
+        SCOPED_TRACE(verb);
+        const auto lastRow = scenario::parse(verb + last);
+        ASSERT_THAT(lastRow.errors, ::testing::IsEmpty());
+        const auto& action = lastRow.actions[0];
+        EXPECT_EQ(std::max(action.counter, action.place.counter), counterCount - 1);
+
+        const auto past = scenario::parse(verb + pastLast);
+        ASSERT_EQ(past.errors.size(), 1u);
+        EXPECT_EQ(past.errors[0].message, "no counter " + pastLast);
+        EXPECT_EQ(past.errors[0].column, static_cast<int>(std::string(verb).size()) + 1);
+        if (counterCount > 1) {
+            EXPECT_THAT(past.errors[0].hint, HasSubstr("A to " + last));
+        }
+    }
+}
+
+// Values a scenario names without spelling them: all the blips, the warning line.
+TEST(ScenarioParse, TakesCountsAndTextsFromThePlugin) {
+    const auto parsed = scenario::parse("expect blips all daytime-only\n"
+                                        "expect hud \"$70\" warning\n"
+                                        "until hud \"$70\" warning max 200\n");
+    ASSERT_THAT(parsed.errors, ::testing::IsEmpty());
+    EXPECT_EQ(parsed.actions[0].number, counterCount);
+    EXPECT_EQ(parsed.actions[0].word, "daytime-only");
+    const std::string warned = std::string("$70 / ") + saveWarningText;
+    EXPECT_THAT(parsed.actions[1].texts, ElementsAre(warned));
+    EXPECT_THAT(parsed.actions[2].texts, ElementsAre(warned));
+    EXPECT_EQ(parsed.actions[2].bound, 200);
 }
 
 TEST(ScenarioParse, ReportsEveryMalformedLine) {

@@ -3,6 +3,7 @@
 
 #include "runner.h"
 #include "scenario.h"
+#include "ui/prompt_table.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,10 +12,13 @@
 #include <filesystem>
 #include <regex>
 
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::Each;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::StartsWith;
 
 namespace {
 
@@ -54,12 +58,13 @@ TEST(Trace, NamesNativesAndShowsTextsAndHashedNames) {
     teller::TraceFilter filter;
     ASSERT_TRUE(teller::parseFrameRange("1", filter));
     const auto lines = traceOf(visit, filter);
-    EXPECT_THAT(lines, Contains(fullMatch(
-                           R"re(frame 1: _UIPROMPT_SET_TEXT \([0-9]+, "Banking"\) -> nothing)re")));
-    EXPECT_THAT(lines,
-                Contains(fullMatch(
-                    R"re(frame 1: _UIPROMPT_SET_CONTROL_ACTION \([0-9]+, INPUT_SPRINT\).*)re")));
-    EXPECT_THAT(lines, Contains(HasSubstr("GET_HASH_KEY (\"INPUT_SPRINT\") -> INPUT_SPRINT")));
+    const std::string text = promptText(PromptKey::Banking);
+    const std::string control = promptSpec(PromptKey::Banking).control;
+    EXPECT_THAT(lines, Contains(AllOf(StartsWith("frame 1: _UIPROMPT_SET_TEXT ("),
+                                      EndsWith(", \"" + text + "\") -> nothing"))));
+    EXPECT_THAT(lines, Contains(AllOf(StartsWith("frame 1: _UIPROMPT_SET_CONTROL_ACTION ("),
+                                      HasSubstr(", " + control + ")"))));
+    EXPECT_THAT(lines, Contains(HasSubstr("GET_HASH_KEY (\"" + control + "\") -> " + control)));
     for (const std::string& line : lines) {
         // Arguments: texts and game strings as their text, never as a raw slot.
         EXPECT_THAT(line.substr(0, line.rfind(" -> ")), Not(HasSubstr("0x0000"))) << line;

@@ -21,6 +21,8 @@ void target(Run& run, const scenario::Action& a);
 void complete(Run& run, const scenario::Action& a);
 void frames(Run& run, const scenario::Action& a);
 void until(Run& run, const scenario::Action& a);
+void untilSaved(Run& run, const scenario::Action& a); // waits.cpp
+void untilHud(Run& run, const scenario::Action& a);   // waits.cpp
 void die(Run& run, const scenario::Action& a);
 void revive(Run& run, const scenario::Action& a);
 void vanish(Run& run, const scenario::Action& a);

@@ -2,6 +2,9 @@
 
 #include "verb_parsers.h"
 
+#include "ui/hud.h"
+#include "world/counters.h"
+
 #include <cstdint>
 
 namespace scenario::parsers {
@@ -20,7 +23,14 @@ bool hud(LineParser& p, Action& a) {
         return true;
     }
     a.texts.emplace_back();
-    return text(p, a.texts.back(), "the HUD text", "for example: expect hud \"$50\"");
+    if (!text(p, a.texts.back(), "the HUD text", "for example: expect hud \"$50\"")) {
+        return false;
+    }
+    // The warning line below the balance, as the plug-in words it.
+    if (p.word("warning")) {
+        a.texts.back() += std::string(" / ") + saveWarningText;
+    }
+    return true;
 }
 
 bool amount(LineParser& p, Action& a) {
@@ -41,7 +51,10 @@ bool doors(LineParser& p, Action& a) {
 }
 
 bool blips(LineParser& p, Action& a) {
-    if (!integer(p, a.number, "the number of blips", 0, 1000000)) {
+    if (p.word("all")) {
+        a.number = counterCount; // one per counter of the table
+    } else if (!integer(p, a.number, "the number of blips", 0, 1000000,
+                        "write a whole number of blips, or all (one per counter)")) {
         return false;
     }
     if (p.word("daytime-only")) {
@@ -49,7 +62,7 @@ bool blips(LineParser& p, Action& a) {
     } else if (p.word("not")) {
         if (!p.word("daytime-only")) {
             return p.fail(p.columnHere(), "expected \"daytime-only\" after \"not\"",
-                          "write: expect blips 4 not daytime-only");
+                          "write: expect blips all not daytime-only");
         }
         a.word = "not daytime-only";
     }

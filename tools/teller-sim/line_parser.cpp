@@ -1,5 +1,8 @@
 #include "line_parser.h"
 
+#include "prompt_keys.h"
+#include "world/counters.h"
+
 #include <charconv>
 #include <cstdint>
 
@@ -124,19 +127,45 @@ bool text(LineParser& p, std::string& value, const char* what, const char* examp
     return true;
 }
 
+namespace {
+
+const char* const promptHint =
+    "name a prompt by its key, for example Deposits, or by its text in double quotes";
+
+// An unquoted word names a prompt by its key in the plug-in's table.
+bool promptKey(LineParser& p, std::string& value) {
+    const Token& token = *p.peek();
+    if (const auto key = promptKeyNamed(token.text)) {
+        value = ::promptText(*key);
+        ++p.next;
+        return true;
+    }
+    return p.fail(token.column, "unknown prompt \"" + token.text + "\"",
+                  "name a prompt by its key (" + promptKeyList() +
+                      ") or write its text in double quotes");
+}
+
+} // namespace
+
 bool promptText(LineParser& p, std::string& value) {
     const int column = p.columnHere();
-    if (!text(p, value, "a prompt's text")) {
-        return false;
+    if (p.atEnd()) {
+        return p.fail(column, "missing prompt", promptHint);
     }
+    if (!p.peek()->quoted) {
+        return promptKey(p, value);
+    }
+    text(p, value, "a prompt", promptHint);
     for (const std::string& known : promptTexts()) {
         if (known == value) {
             return true;
         }
     }
     return p.fail(column, "unknown prompt text \"" + value + "\"",
-                  "prompt texts are written exactly as the game shows them, for example "
-                  "\"Cash-out $10\" or \"Banking\"");
+                  std::string("a quoted text is written exactly as the game shows it, for "
+                              "example \"") +
+                      ::promptText(PromptKey::CashOut10) + "\"; or name the prompt by its key, " +
+                      "for example CashOut10");
 }
 
 bool promptTexts(LineParser& p, std::vector<std::string>& values, bool atLeastOne) {
@@ -148,21 +177,42 @@ bool promptTexts(LineParser& p, std::vector<std::string>& values, bool atLeastOn
         values.push_back(value);
     }
     if (atLeastOne && values.empty()) {
-        return p.fail(p.columnHere(), "missing prompt text", "for example \"Deposits\"");
+        return p.fail(p.columnHere(), "missing prompt", promptHint);
     }
     return true;
 }
 
+static_assert(counterCount >= 1 && counterCount <= 26,
+              "each counter is named by one letter, A to Z");
+
+namespace {
+
+bool isCounterWord(const Token* token) {
+    return token != nullptr && !token->quoted && token->text.size() == 1 && token->text[0] >= 'A' &&
+           token->text[0] <= 'Z';
+}
+
+} // namespace
+
+std::string counterHint() {
+    const std::string last(1, counterLetterOf(counterCount - 1));
+    return counterCount == 1 ? "the only counter is A"
+                             : "counters are A to " + last +
+                                   ", one letter per row of the counter table, in its order";
+}
+
 bool counterLetter(LineParser& p, int& counter) {
     const Token* token = p.peek();
-    if (token != nullptr && !token->quoted && token->text.size() == 1 && token->text[0] >= 'A' &&
-        token->text[0] <= 'D') {
-        counter = token->text[0] - 'A';
-        ++p.next;
-        return true;
+    if (!isCounterWord(token)) {
+        return p.fail(token ? token->column : p.columnHere(), "expected a counter", counterHint());
     }
-    return p.fail(token ? token->column : p.columnHere(), "expected a counter",
-                  "counters are A (Valentine), B (Blackwater), C (Rhodes) and D (Saint Denis)");
+    const int row = token->text[0] - 'A';
+    if (row >= counterCount) {
+        return p.fail(token->column, "no counter " + token->text, counterHint());
+    }
+    counter = row;
+    ++p.next;
+    return true;
 }
 
 bool oneOf(LineParser& p, std::string& value, std::initializer_list<const char*> words) {
@@ -185,14 +235,14 @@ bool place(LineParser& p, Place& target) {
         target.kind = Place::Kind::Away;
         return true;
     }
-    const Token* token = p.peek();
-    if (token != nullptr && !token->quoted && token->text.size() == 1 && token->text[0] >= 'A' &&
-        token->text[0] <= 'D') {
-        counterLetter(p, target.counter);
+    if (isCounterWord(p.peek())) {
+        if (!counterLetter(p, target.counter)) {
+            return false;
+        }
         target.kind = p.word("stand") ? Place::Kind::StandSpot : Place::Kind::Counter;
         return true;
     }
-    const char* hint = "write a counter (A to D, optionally \"stand\"), away, or x y z";
+    const char* hint = "write a counter's letter (optionally \"stand\"), away, or x y z";
     for (float* coordinate : {&target.point.x, &target.point.y, &target.point.z}) {
         const Token* number = p.peek();
         if (number == nullptr) {

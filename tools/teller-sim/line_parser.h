@@ -34,15 +34,23 @@ bool integer(LineParser& p, std::int64_t& value, const char* what, std::int64_t 
              std::int64_t high, const char* hint = nullptr);
 // "$12.50" or "$12" in dollars, "1250c" in cents: a 32-bit count of cents.
 bool money(LineParser& p, std::int64_t& cents);
-bool text(LineParser& p, std::string& value, const char* what,
-          const char* example = "for example \"Deposits\"");
-// One of the plug-in's prompt texts.
+// A text in double quotes; `example` is the hint when it is missing.
+bool text(LineParser& p, std::string& value, const char* what, const char* example);
+// A prompt, by its key (unquoted, any case: CashInAll) or by its quoted text; the
+// value is the prompt's text either way.
 bool promptText(LineParser& p, std::string& value);
-// Prompt texts up to the end of the line.
+// Prompts up to the end of the line, as promptText reads each.
 bool promptTexts(LineParser& p, std::vector<std::string>& values, bool atLeastOne);
+// The letter of a counter: A for the first row of the counter table, and so on.
+constexpr char counterLetterOf(int row) {
+    return static_cast<char>('A' + row);
+}
+// A counter's letter, for as many counters as the table has.
 bool counterLetter(LineParser& p, int& counter);
+// Which letters name counters, for hints.
+std::string counterHint();
 bool oneOf(LineParser& p, std::string& value, std::initializer_list<const char*> words);
-// A counter (A to D, optionally "stand"), "away", or x y z.
+// A counter (its letter, optionally "stand"), "away", or x y z.
 bool place(LineParser& p, Place& target);
 // One of the two files the plug-in reads.
 bool fileName(LineParser& p, std::string& name);

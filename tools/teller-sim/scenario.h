@@ -26,6 +26,8 @@ enum class Verb {
     Complete,
     Frames,
     Until,
+    UntilSaved, // `until saved`: its own row, before the until row
+    UntilHud,   // `until hud`: its own row, before the until row
     Die,
     Revive,
     Vanish,
@@ -57,8 +59,8 @@ struct Point {
     float z = 0.0f;
 };
 
-// Where a place or walk goes: a counter (0 to 3 for A to D), its stand spot, away
-// from every counter, or a point.
+// Where a place or walk goes: a counter (its row in the counter table: 0 for A),
+// its stand spot, away from every counter, or a point.
 struct Place {
     enum class Kind { Counter, StandSpot, Away, Point } kind = Kind::Away;
     int counter = 0;
@@ -72,12 +74,12 @@ struct Action {
     Check check = Check::Frame;
     Condition condition = Condition::Frame;
     std::string file;               // Write, Remove, Protect
-    std::vector<std::string> texts; // prompt texts, file contents, lines, ini pairs
+    std::vector<std::string> texts; // prompt texts, file contents, HUD, lines, ini pairs
     std::int64_t number = 0;        // counts, hours, cents, frames, bounds
-    std::int64_t bound = 0;         // Until: the most frames it may take
-    int counter = 0;                // Target, Vanish: 0 to 3
+    std::int64_t bound = 0;         // the waits: the most frames they may take
+    int counter = 0;                // Target, Vanish: the counter's row, 0 for A
     std::string word;               // Target kind, door/task/speech state, blip flag
-    bool none = false;              // Hud, File: "none"
+    bool none = false;              // Hud, File, UntilHud: "none"
     Place place;
 };
 

@@ -106,11 +106,24 @@ bool frames(LineParser& p, Action& a) {
     return p.atEnd() || integer(p, a.number, "the number of frames", 0, 10000000);
 }
 
+namespace {
+
+// "max N" after a wait: the most frames it may take, 1000 if not given.
+bool bound(LineParser& p, Action& a) {
+    a.bound = 1000;
+    return !p.word("max") || integer(p, a.bound, "the most frames to wait", 1, 10000000);
+}
+
+} // namespace
+
 bool until(LineParser& p, Action& a) {
-    std::string kind;
-    if (!oneOf(p, kind, {"arrived", "offered", "frame"})) {
-        return false;
+    if (!p.word("arrived") && !p.word("offered") && !p.word("frame")) {
+        const Token* token = p.peek();
+        return p.fail(token ? token->column : p.columnHere(),
+                      token ? "unexpected \"" + token->text + "\"" : "missing condition",
+                      "write one of: arrived, offered, frame, saved, hud");
     }
+    const std::string& kind = p.tokens[p.next - 1].text;
     a.condition = kind == "arrived"   ? Condition::Arrived
                   : kind == "offered" ? Condition::Offered
                                       : Condition::Frame;
@@ -123,8 +136,15 @@ bool until(LineParser& p, Action& a) {
                !integer(p, a.number, "the frame", 0, INT64_MAX / 2)) {
         return false;
     }
-    a.bound = 1000;
-    return !p.word("max") || integer(p, a.bound, "the most frames to wait", 1, 10000000);
+    return bound(p, a);
+}
+
+bool untilSaved(LineParser& p, Action& a) {
+    return bound(p, a);
+}
+
+bool untilHud(LineParser& p, Action& a) {
+    return hud(p, a) && bound(p, a);
 }
 
 bool vanish(LineParser& p, Action& a) {

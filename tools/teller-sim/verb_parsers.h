@@ -19,6 +19,8 @@ bool target(LineParser& p, Action& a);
 bool complete(LineParser& p, Action& a);
 bool frames(LineParser& p, Action& a);
 bool until(LineParser& p, Action& a);
+bool untilSaved(LineParser& p, Action& a);
+bool untilHud(LineParser& p, Action& a);
 bool vanish(LineParser& p, Action& a);
 bool speech(LineParser& p, Action& a);
 bool expect(LineParser& p, Action& a); // looks the check up in the check table

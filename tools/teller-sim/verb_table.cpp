@@ -40,32 +40,41 @@ const VerbRow verbs[] = {
      p::hour, a::hour},
     {Verb::Cash, "cash", nullptr, "cash $12.50|1250c", "sets the cash the player carries", p::cash,
      a::cash},
-    {Verb::Place, "place", nullptr, "place A..D [stand]|away|X Y Z",
+    {Verb::Place, "place", nullptr, "place A.. [stand]|away|X Y Z",
      "puts the player at a counter (within reach), at its stand spot, away from every counter, or "
-     "at a point",
+     "at a point; counters are A, B, ... in the order of `counterSpots`, as many as it has",
      p::place, a::place},
-    {Verb::Walk, "walk", nullptr, "walk to A..D [stand]|away|X Y Z",
+    {Verb::Walk, "walk", nullptr, "walk to A.. [stand]|away|X Y Z",
      "the player walks there in a straight line at walking pace (0.05 a frame), playing a frame "
      "per step until they stand there",
      p::walk, a::walk},
-    {Verb::Target, "target", nullptr, "target clerk A..D|ped|object|none",
+    {Verb::Target, "target", nullptr, "target clerk A..|ped|object|none",
      "what the player targets: a counter's clerk, another character or an object beside them, "
      "or nothing",
      p::target, a::target},
-    {Verb::Complete, "complete", nullptr, "complete \"text\" ...",
+    {Verb::Complete, "complete", nullptr, "complete PROMPT ...",
      "completes offered prompts as a player would, all in one frame, and plays the frame that "
-     "reports them",
+     "reports them; a prompt is its key in `PromptKey` (`CashInAll`, in any case) or its "
+     "text in double quotes",
      p::complete, a::complete},
     {Verb::Frames, "frames", "frame", "frames N", "plays N frames (`frame` plays one)", p::frames,
      a::frames},
-    {Verb::Until, "until", nullptr, "until arrived|offered \"text\"|frame N [max N]",
+    {Verb::UntilSaved, "until saved", nullptr, "until saved [max N]",
+     "plays frames until the plug-in next writes `Banking.dat` (a save that fails writes "
+     "nothing), at most `max` frames (1000 if not given)",
+     p::untilSaved, a::untilSaved},
+    {Verb::UntilHud, "until hud", nullptr, "until hud \"$50\" [warning]|none [max N]",
+     "plays frames until the HUD shows that, read as `expect hud` reads it, at most `max` "
+     "frames (1000 if not given)",
+     p::untilHud, a::untilHud},
+    {Verb::Until, "until", nullptr, "until arrived|offered PROMPT|frame N [max N]",
      "plays frames until the player's walk has ended in the teller scenario at the stand spot, "
      "the prompt is offered, or the frame count reaches N (at once if it has), at most `max` "
      "frames (1000 if not given)",
      p::until, a::until},
     {Verb::Die, "die", nullptr, "die", "the player dies", p::nothing, a::die},
     {Verb::Revive, "revive", nullptr, "revive", "the player lives again", p::nothing, a::revive},
-    {Verb::Vanish, "vanish", nullptr, "vanish blip A..D",
+    {Verb::Vanish, "vanish", nullptr, "vanish blip A..",
      "the game removes that counter's blip on its own", p::vanish, a::vanish},
     {Verb::Speech, "speech", nullptr, "speech allowed|busy",
      "what `IS_INTERIOR_SCENE` answers, which gates the thanks line: 0 (allowed) or 1 (busy)",
@@ -75,15 +84,16 @@ const VerbRow verbs[] = {
 };
 
 const CheckRow checks[] = {
-    {Check::Offered, "offered", "offered \"text\" ...", "each of these prompts is offered",
+    {Check::Offered, "offered", "offered PROMPT ...", "each of these prompts is offered",
      p::offeredTexts, c::offered},
-    {Check::NotOffered, "not offered", "not offered \"text\" ...", "none of these is offered",
+    {Check::NotOffered, "not offered", "not offered PROMPT ...", "none of these is offered",
      p::offeredTexts, c::notOffered},
-    {Check::Menu, "menu", "menu [\"text\" ...]", "exactly these prompts are offered, no other",
+    {Check::Menu, "menu", "menu [PROMPT ...]", "exactly these prompts are offered, no other",
      p::menuTexts, c::menu},
-    {Check::Hud, "hud", "hud \"$50\"|none",
+    {Check::Hud, "hud", "hud \"$50\" [warning]|none",
      "the HUD's balance text without its markup (a line below the balance follows after ` / `), "
-     "or none",
+     "or none; `warning` adds the plug-in's failed-save warning line (`saveWarningText`) below "
+     "the balance",
      p::hud, c::hud},
     {Check::Cash, "cash", "cash $x", "the cash the player carries", p::amount, c::cash},
     {Check::Balance, "balance", "balance $x", "the balance in `Banking.dat`", p::amount,
@@ -92,8 +102,10 @@ const CheckRow checks[] = {
      c::file},
     {Check::Doors, "doors", "doors locked|unlocked|untouched",
      "the bank doors, untouched until the plug-in first sets one", p::doors, c::doors},
-    {Check::Blips, "blips", "blips N [daytime-only|not daytime-only]",
-     "the live blips, and whether all carry the daytime-only mark", p::blips, c::blips},
+    {Check::Blips, "blips", "blips N|all [daytime-only|not daytime-only]",
+     "the live blips (`all`: one per counter of `counterSpots`), and whether all carry the "
+     "daytime-only mark",
+     p::blips, c::blips},
     {Check::Said, "said", "said \"line\" N",
      "the player has spoken that line N times since the game started (`restart` starts the count "
      "anew)",
