@@ -73,7 +73,9 @@ std::string helpText() {
     for (const CheckRow& row : checkTable()) {
         out += "  " + std::string(row.usage) + "\n";
     }
-    return out + "Texts are in double quotes; --reference explains every verb and check.\n";
+    return out + "Texts are in double quotes; a PROMPT is its key (CashInAll) or its text, a "
+                 "counter its letter (A for the first row).\n--reference explains every verb and "
+                 "check.\n";
 }
 
 } // namespace scenario
