@@ -52,14 +52,14 @@ void atCounterDepositMenu(LoopState& loop) {
     stub::answers.distance = 1.0f;
     stub::answers.cash = 12345;
     bankBalance = 50000;
-    loop.counterState = CounterState::DepositMenu;
+    loop.menu.counterState = CounterState::DepositMenu;
 }
 
 // Sent to the stand spot and not there yet.
 void walkingUp(LoopState& loop) {
     stub::answers = stub::Answers{};
     stub::answers.distance = 3.0f;
-    loop.counterState = CounterState::Approaching;
+    loop.menu.counterState = CounterState::Approaching;
 }
 
 // Closed hours away from the counters, doors locked: the busiest away frame.

@@ -3,23 +3,29 @@
 // stands at it.
 
 #include "sim/world.h"
+#include "world/counters.h"
 
-#include <array>
 #include <cstdint>
+#include <span>
 
 namespace sim {
 
 // A counter as the game world has it: the clerk stands at the anchor.
 struct BankCounter {
-    Vec3 anchor;
-    float reach; // how near the anchor counts as at the counter
-    Vec3 standSpot;
-    std::int32_t heading;
-    Entity clerk;
-    std::int32_t clerkPromptGroup;
+    Vec3 anchor;                   // where the clerk stands
+    float reach;                   // how near the anchor counts as at the counter
+    Vec3 standSpot;                // where the player is served
+    std::int32_t heading;          // the player's heading there, whole degrees
+    Entity clerk;                  // the clerk's handle
+    std::int32_t clerkPromptGroup; // the clerk's prompt group
 };
-// Counters A to D, in this order.
-const std::array<BankCounter, 4>& bankCounters();
+// The handle of the first counter's clerk; the others follow in counter order.
+constexpr Entity firstClerk = 0x3001;
+// The prompt group of the first counter's clerk; the others follow likewise.
+constexpr std::int32_t firstClerkPromptGroup = 0x7101;
+// Every counter of the plug-in's table (A to D, and any row added after them), in
+// its order, each with a clerk.
+std::span<const BankCounter> bankCounters();
 // The model every bank clerk has.
 constexpr const char* bankClerkModel = "S_M_M_BankClerk_01";
 

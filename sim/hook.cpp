@@ -2,8 +2,8 @@
 
 #include "sim/hook.h"
 
-#include "host/log.h"
-#include "host/win32.h"
+#include "native/log.h"
+#include "native/win32.h"
 #include "sim/dispatch.h"
 #include "sim/frame_hooks.h"
 #include "sim/plugin_loader.h"

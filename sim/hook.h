@@ -17,8 +17,8 @@ namespace sim {
 // One call the plug-in made into the hook's registration functions.
 struct HookEvent {
     std::string what; // "scriptRegister", "scriptUnregister", "keyboardHandlerRegister", ...
-    HMODULE module = nullptr;
-    const void* function = nullptr;
+    HMODULE module = nullptr;       // the module handle passed
+    const void* function = nullptr; // the script entry or keyboard handler passed
 };
 
 // The game's world, as the natives read and change it.

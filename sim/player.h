@@ -36,8 +36,8 @@ bool playFrames(std::int64_t count, const FrameDriver& driver = {});
 
 // Where the player can be put or sent.
 struct Place {
-    enum class Kind { Counter, StandSpot, Away, Point } kind = Kind::Away;
-    int counter = 0; // 0 to 3 for counters A to D
+    enum class Kind { Counter, StandSpot, Away, Point } kind = Kind::Away; // which kind of place
+    int counter = 0; // the counter's row in counterSpots: 0 to 3 for A to D
     Vec3 point{};    // for Kind::Point
 };
 // Within reach of the counter, at its anchor, a short walk from its stand spot.
@@ -64,23 +64,26 @@ enum class TargetKind {
     Object, // an object beside the player (made on first use)
     None,   // nothing
 };
+// The player targets one of these; counter names the clerk's counter.
 void target(TargetKind kind, int counter = 0);
 // Counter N's bank clerk.
 void targetClerk(int counter);
 // Any character or object of the world.
 void targetEntity(Entity entity);
+// The player targets nothing.
 void stopTargeting();
 // A character (or, with isPed false, an object) of this model added to the world.
 Entity addPed(Hash model, const Vec3& position, bool isPed = true);
 
 // A prompt as the player sees it when the script last yielded.
 struct OfferedPrompt {
-    std::string text;
-    std::string control;
-    std::int32_t group = 0;
+    std::string text;       // what the player reads
+    std::string control;    // the control's name beside it
+    std::int32_t group = 0; // the prompt group it is shown in, 0 for none
 };
 // The prompts offered, in the order the script registered them.
 std::vector<OfferedPrompt> offeredPrompts();
+// The texts of those prompts, in the same order.
 std::vector<std::string> offeredTexts();
 // Whether a prompt with this text is offered (of whichever run of the script).
 bool offered(const std::string& text);
@@ -99,28 +102,35 @@ bool forceCompletion(const std::string& text);
 
 // What a wait waits for.
 struct Condition {
+    // Which kind of condition.
     enum class Kind {
         Offered, // a prompt with this text is offered
         Arrived, // the player stands at the counter, playing the teller scenario
         Frame,   // the world's frame count has reached this frame
     } kind = Kind::Arrived;
-    std::string text;
-    std::uint64_t frame = 0;
+    std::string text;        // for Offered: the prompt's text
+    std::uint64_t frame = 0; // for Frame: the frame number
 };
+// A prompt with this text is offered.
 Condition offeredCondition(const std::string& text);
+// The player stands at the counter in the teller scenario.
 Condition arrivedCondition();
+// The world's frame count has reached frame.
 Condition frameCondition(std::uint64_t frame);
+// Whether the condition holds now.
 bool conditionMet(const Condition& condition);
 // Plays frames until the condition holds (at once if it holds already); OutOfTime
 // once maxFrames frames have not brought it.
 Outcome waitUntil(const Condition& condition, std::int64_t maxFrames,
                   const FrameDriver& driver = {});
 
-// The clock, the player's cash (cents), death and whether the game lets the
-// player speak.
+// The clock hour the game answers.
 void setHour(std::int32_t hour);
+// The player's cash, in cents.
 void setCash(std::int64_t cents);
+// Whether the player is dead.
 void setDead(bool dead);
+// Whether the game lets the player speak.
 void setSpeechAllowed(bool allowed);
 
 // What the HUD showed in the latest frame, text by text, as drawn (markup and all).

@@ -6,8 +6,10 @@
 
 namespace sim {
 
+// The script's stack and whatever switches to it; opaque to callers.
 struct ScriptContext;
 
+// A context that starts the entry on its first resume.
 ScriptContext* createScriptContext(ScriptEntry entry);
 // Runs the script until it yields; returns false if the script has returned.
 bool resumeScript(ScriptContext* context);

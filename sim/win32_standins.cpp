@@ -6,7 +6,7 @@
 // silently; no file, section, key or text gives the default.
 
 #include "sim/win32_standins.h"
-#include "host/win32.h"
+#include "native/win32.h"
 
 #include <cctype>
 #include <chrono>

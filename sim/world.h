@@ -15,10 +15,10 @@ namespace sim {
 
 // One native call as the plug-in made it.
 struct TraceEntry {
-    std::uint64_t frame = 0;
-    std::uint64_t hash = 0;
-    std::vector<std::uint64_t> args;
-    std::uint64_t results[3] = {};
+    std::uint64_t frame = 0;         // the frame it was made in
+    std::uint64_t hash = 0;          // the native's hash
+    std::vector<std::uint64_t> args; // the pushed slots, in order
+    std::uint64_t results[3] = {};   // the result slots as handed back
     // The texts of text and game-string arguments, kept only with the whole trace.
     std::vector<std::string> texts;
 };
@@ -27,30 +27,32 @@ struct TraceEntry {
 // plug-in's own memory, read whenever the game needs the text.
 struct GameStringRecord {
     std::uint32_t magic = 0x47535452; // "GSTR"
-    std::int32_t kind = 0;
-    std::string format;
-    const char* text = nullptr;
-    std::uint64_t inner = 0;
+    std::int32_t kind = 0;            // the first argument: 10 plain text, 42 a colour wrapper
+    std::string format;               // "LITERAL_STRING" or "COLOR_STRING"
+    const char* text = nullptr;       // the plug-in's text, for a plain string
+    std::uint64_t inner = 0;          // the wrapped game string, for a colour wrapper
 };
 
+// The player as the game knows it.
 struct PlayerState {
-    Ped ped = 0x1001;
-    PlayerId playerId = 0; // what the player-id native answers; 0 in story mode
-    Vec3 position{0.0f, 0.0f, 0.0f};
+    Ped ped = 0x1001;                // what the player-ped native answers
+    PlayerId playerId = 0;           // what the player-id native answers; 0 in story mode
+    Vec3 position{0.0f, 0.0f, 0.0f}; // where the player stands
 };
 
+// Everything the simulated game holds.
 struct World {
     std::uint64_t frame = 0; // frames begun since the world was made
-    PlayerState player;
-    SitesWorld sites;
+    PlayerState player;      // the player
+    SitesWorld sites;        // the clock, doors and blips
 
     // Loud failures: anything the real game would not accept.
     std::vector<std::string> faults;
     // Native calls; by default only those of the latest frame are kept.
     std::vector<TraceEntry> trace;
-    bool traceEnabled = true;
-    bool keepWholeTrace = false;
-    std::uint64_t callsThisFrame = 0;
+    bool traceEnabled = true;         // whether calls are kept at all
+    bool keepWholeTrace = false;      // keep every frame's calls, not only the latest frame's
+    std::uint64_t callsThisFrame = 0; // native calls made in the current frame
     // Game strings made in the current frame; the game forgets them when it ends.
     std::deque<GameStringRecord> strings;
     // A visit to the bank: prompts, characters, tasks, speech, cash, the HUD.

@@ -10,37 +10,40 @@
 
 namespace sim {
 
+// The whole world, declared in sim/world.h.
 struct World;
 
 // A map blip as the game holds it. Removed blips stay listed, no longer live.
 struct SimBlip {
-    BlipId handle = 0;
-    bool live = true;
-    Hash kind = 0;
-    Vec3 position;
-    Hash sprite = 0;
-    std::int32_t spriteOption = 0;
-    std::vector<Hash> modifiers; // in the order given
-    std::string name;            // read from the game string when it was set
-    std::uint64_t createdFrame = 0;
+    BlipId handle = 0;              // the handle the game gave out
+    bool live = true;               // false once removed
+    Hash kind = 0;                  // the kind passed at creation
+    Vec3 position;                  // where it was created
+    Hash sprite = 0;                // the sprite hash, 0 until set
+    std::int32_t spriteOption = 0;  // the sprite call's third argument
+    std::vector<Hash> modifiers;    // in the order given
+    std::string name;               // read from the game string when it was set
+    std::uint64_t createdFrame = 0; // the frame it was made in
 };
 
 // One door-state call, as the game took it.
 struct DoorSet {
-    std::uint64_t frame = 0;
-    Hash door = 0;
-    std::int32_t state = 0;
+    std::uint64_t frame = 0; // the frame of the call
+    Hash door = 0;           // the door's hash
+    std::int32_t state = 0;  // 0 unlocked, 1 locked
 };
 
+// The bank sites' part of the world.
 struct SitesWorld {
-    std::int32_t clockHour = 12;
+    std::int32_t clockHour = 12; // what the clock-hours native answers
     // Every door the game knows, with its current state (0 unlocked, 1 locked).
     std::map<Hash, std::int32_t> doors;
-    std::vector<DoorSet> doorSets;
-    std::vector<SimBlip> blips;
-    static constexpr BlipId firstBlip = 0x3001;
-    BlipId nextBlip = firstBlip;
+    std::vector<DoorSet> doorSets;              // every door-state call, in order
+    std::vector<SimBlip> blips;                 // every blip made, in order
+    static constexpr BlipId firstBlip = 0x3001; // the first handle the game gives out
+    BlipId nextBlip = firstBlip;                // the handle the next blip gets
 
+    // The game's doors, all unlocked.
     SitesWorld();
 };
 

@@ -11,80 +11,90 @@
 
 namespace sim {
 
+// How a prompt is completed, as the game was told at registration.
 enum class PromptMode { Unset, Hold, Standard };
 
+// A prompt as the game holds it.
 struct SimPrompt {
-    PromptId handle = 0;
-    std::string text; // read from the game string when it is set
-    PromptMode mode = PromptMode::Unset;
-    std::string control;  // the control's name, as the player sees its button
-    bool enabled = false; // the first switch
-    bool visible = false; // the second switch
-    std::int32_t group = 0;
-    bool registered = false;     // registration has ended
-    bool offeredAtYield = false; // both switches on when the script last yielded
-    bool pendingCompletion = false;
-    bool completedThisFrame = false;
+    PromptId handle = 0;                 // the handle the game gave out
+    std::string text;                    // read from the game string when it is set
+    PromptMode mode = PromptMode::Unset; // the mode given at registration
+    std::string control;                 // the control's name, as the player sees its button
+    bool enabled = false;                // the first switch
+    bool visible = false;                // the second switch
+    std::int32_t group = 0;              // the prompt group it was put in, 0 for none
+    bool registered = false;             // registration has ended
+    bool offeredAtYield = false;         // both switches on when the script last yielded
+    bool pendingCompletion = false;      // the player completed it; the next frame reports it
+    bool completedThisFrame = false;     // the completion query of its mode answers 1 this frame
 };
 
+// A character or an object in the world.
 struct SimPed {
-    Entity handle = 0;
-    Hash model = 0;
-    Vec3 position;
-    std::int32_t promptGroup = 0;
-    bool isPed = true; // false for an object
+    Entity handle = 0;            // its entity handle
+    Hash model = 0;               // its model's hash
+    Vec3 position;                // where it stands
+    std::int32_t promptGroup = 0; // its prompt group, for a character
+    bool isPed = true;            // false for an object
 };
 
+// What the player character is doing.
 enum class Activity { None, Walking, Scenario };
 
+// The player's current task.
 struct PlayerTask {
-    Activity activity = Activity::None;
-    Vec3 point; // the walk's goal, or where the scenario is played
-    Hash scenario = 0;
-    float heading = 0.0f;
+    Activity activity = Activity::None; // walking, in a scenario, or nothing
+    Vec3 point;                         // the walk's goal, or where the scenario is played
+    Hash scenario = 0;                  // the scenario's hash, for a scenario
+    float heading = 0.0f;               // the heading of the scenario
 };
 
 // A task list the game holds, from its opening until it is released.
 struct TaskListRecord {
-    std::int32_t handle = 0;
-    bool open = true;
-    std::vector<PlayerTask> tasks;
+    std::int32_t handle = 0;       // the handle the game gave out
+    bool open = true;              // false once closed
+    std::vector<PlayerTask> tasks; // the tasks given while it was open
 };
 
 // What the game writes as the handle when no task list is free.
 constexpr std::int32_t noTaskList = -1;
 
+// A line the player said.
 struct SpokenLine {
-    std::uint64_t frame = 0;
-    std::string text; // slot 0's text
-    std::uint64_t slots[8] = {};
+    std::uint64_t frame = 0;     // the frame it was said in
+    std::string text;            // slot 0's text
+    std::uint64_t slots[8] = {}; // the record's eight slots as passed
 };
 
+// One text drawn on the HUD this frame.
 struct HudTextDraw {
-    GameString string = 0;
-    std::string text; // resolved when the frame ends, as the game renders it
-    float x = 0.0f;
-    float y = 0.0f;
-    std::int32_t colour[4] = {};
-    float scaleX = 0.0f;
-    float scaleY = 0.0f;
-    bool option = false;
+    GameString string = 0;       // the game string drawn
+    std::string text;            // resolved when the frame ends, as the game renders it
+    float x = 0.0f;              // screen position, as a fraction of the width
+    float y = 0.0f;              // and of the height
+    std::int32_t colour[4] = {}; // r, g, b, a of the text colour native
+    float scaleX = 0.0f;         // the scale native's first argument
+    float scaleY = 0.0f;         // and its second
+    bool option = false;         // the text option native's yes or no
 };
 
+// One sprite drawn on the HUD this frame.
 struct SpriteDraw {
-    std::string dictionary;
-    std::string texture;
-    float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f, rotation = 0.0f;
-    std::int32_t colour[4] = {};
-    std::int32_t last = 0;
-    bool dictionaryLoaded = false;
+    std::string dictionary; // the texture dictionary's name
+    std::string texture;    // the texture's name
+    float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f,
+          rotation = 0.0f;         // screen fractions and degrees
+    std::int32_t colour[4] = {};   // r, g, b, a
+    std::int32_t last = 0;         // the last argument
+    bool dictionaryLoaded = false; // whether the dictionary had loaded when it was drawn
 };
 
+// The style the text natives set for the next text drawn.
 struct TextStyle {
-    std::int32_t colour[4] = {255, 255, 255, 255};
-    float scaleX = 1.0f;
-    float scaleY = 1.0f;
-    bool option = false;
+    std::int32_t colour[4] = {255, 255, 255, 255}; // r, g, b, a
+    float scaleX = 1.0f;                           // horizontal scale
+    float scaleY = 1.0f;                           // vertical scale
+    bool option = false;                           // the text option
 };
 
 // What the game does when asked to take more cash than the player has.
@@ -93,41 +103,43 @@ enum class OverdrawnTake {
     TakesAllThere // all the cash taken and no more, and the call answers 1
 };
 
+// The visit's part of the world.
 struct VisitWorld {
+    // A bank clerk at each counter of the plug-in's table.
     VisitWorld();
 
-    std::vector<SimPrompt> prompts;
-    PromptId nextPrompt = 0x500;
+    std::vector<SimPrompt> prompts; // every prompt registered, in order
+    PromptId nextPrompt = 0x500;    // the handle the next prompt gets
 
     // A bank clerk stands at each counter; tests add other characters and objects.
     std::vector<SimPed> peds;
-    bool targeting = false;
-    Entity target = 0;
+    bool targeting = false; // whether the player targets something
+    Entity target = 0;      // what the player targets
 
-    PlayerTask playerTask;
+    PlayerTask playerTask; // the player's current task
     // Like the game, a small fixed pool: a list's slot is free again only once it
     // is released, and an open with every slot held fails.
     std::vector<TaskListRecord> taskLists; // held, in no particular order
-    std::size_t taskListSlots = 16;
-    std::int32_t firstTaskList = 0x6000; // the handle of slot 0
-    int failedTaskListOpens = 0;
-    float walkStepPerFrame = 0.05f; // walking pace, metres per frame
+    std::size_t taskListSlots = 16;        // how many lists the game holds at once
+    std::int32_t firstTaskList = 0x6000;   // the handle of slot 0
+    int failedTaskListOpens = 0;           // opens refused with every slot held
+    float walkStepPerFrame = 0.05f;        // walking pace, metres per frame
 
     std::int32_t speechBusy = 0; // what the interior-scene query answers; 0 allows the thanks line
-    std::vector<SpokenLine> spoken;
+    std::vector<SpokenLine> spoken; // every line said, in order
 
-    std::int64_t cash = 0; // cents; never below 0
-    OverdrawnTake overdrawnTake = OverdrawnTake::Refused;
-    bool dead = false;
+    std::int64_t cash = 0;                                // cents; never below 0
+    OverdrawnTake overdrawnTake = OverdrawnTake::Refused; // a take beyond the cash
+    bool dead = false;                                    // what the death query answers
 
-    TextStyle nextTextStyle;
+    TextStyle nextTextStyle;           // the style of the next text drawn
     std::vector<HudTextDraw> hudTexts; // this frame's
     std::vector<SpriteDraw> sprites;   // this frame's
-    bool dictionaryLoaded = false;
-    bool dictionaryRequested = false; // loads by the next frame
-    int dictionaryQueries = 0;        // this frame's
-    int dictionaryRequests = 0;       // this frame's
-    int dictionaryReleases = 0;       // this frame's
+    bool dictionaryLoaded = false;     // the HUD texture dictionary has loaded
+    bool dictionaryRequested = false;  // loads by the next frame
+    int dictionaryQueries = 0;         // this frame's
+    int dictionaryRequests = 0;        // this frame's
+    int dictionaryReleases = 0;        // this frame's
 };
 
 } // namespace sim

@@ -4,8 +4,9 @@
 
 #include "native/hook.h"
 
+// The simulated game's implementation of each of the hook's eight functions.
 struct HookTable {
-    void (*scriptRegister)(HMODULE, ScriptEntry);
+    void (*scriptRegister)(HMODULE, ScriptEntry); // each member is the hook function of its name
     void (*scriptUnregister)(HMODULE);
     void (*keyboardHandlerRegister)(KeyboardHandler);
     void (*keyboardHandlerUnregister)(KeyboardHandler);
@@ -15,4 +16,5 @@ struct HookTable {
     void (*scriptWait)(DWORD);
 };
 
+// The bridge's export that the program calls to hand it the table.
 using BindHookFunction = void (*)(const HookTable*);

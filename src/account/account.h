@@ -17,6 +17,7 @@ inline constexpr const char* saveTempFileName = "Banking.dat.tmp";
 // no file has yet: "Banking.dat.bad", then "Banking.dat.bad.2", ".3", ...
 inline constexpr const char* keptFileName = "Banking.dat.bad";
 
+// How a load went: no file, a file that could not be read, read whole, read in part.
 enum class LoadOutcome : std::uint8_t { Missing, Unreadable, Clean, Partial };
 
 // Which of the loading rules made a load partial.
@@ -32,10 +33,11 @@ enum class LoadRule : std::uint8_t {
     TextAfterCredit,
 };
 
+// What one load found, for the log.
 struct AccountLoad {
-    LoadOutcome outcome = LoadOutcome::Missing;
-    LoadRule rule = LoadRule::None;
-    int error = 0; // the system's, when the file could not be read
+    LoadOutcome outcome = LoadOutcome::Missing; // how it went
+    LoadRule rule = LoadRule::None;             // for a partial load, the rule that applied
+    int error = 0;                              // the system's, when the file could not be read
 };
 
 // Reads "Banking.dat" into the two values as far as it can be read; whatever
@@ -43,6 +45,7 @@ struct AccountLoad {
 // load cleanly is kept aside before the first save replaces it.
 AccountLoad loadAccount();
 
+// The step at which a save failed; None for a save that worked.
 enum class SaveStep : std::uint8_t {
     None,
     ReadOnly,
@@ -59,12 +62,14 @@ enum class SaveStep : std::uint8_t {
     CloseInPlace,
 };
 
+// How a save wrote the file: a temporary file moved over it, or the file itself.
 enum class SaveWay : std::uint8_t { ThroughTemp, InPlace };
 
+// What one save did, for the log and the HUD warning.
 struct SaveOutcome {
-    SaveStep failedStep = SaveStep::None;
-    int error = 0;
-    SaveWay way = SaveWay::ThroughTemp;
+    SaveStep failedStep = SaveStep::None; // where it failed, if it did
+    int error = 0;                        // the system's error code of that step
+    SaveWay way = SaveWay::ThroughTemp;   // how it wrote the file
     int tempError = 0;            // why no temporary file could be made, when saved in place
     bool flushed = false;         // the bytes differed from the last save that reached the disk
     const char* keptAs = nullptr; // where this save kept the original that did not load cleanly

@@ -1,6 +1,6 @@
 #include "account/account_log.h"
 
-#include "host/log.h"
+#include "native/log.h"
 
 namespace {
 

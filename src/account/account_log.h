@@ -3,6 +3,7 @@
 
 #include "account/account.h"
 
+// Logs what the start-up load found.
 void logAccountLoad(const AccountLoad& load);
 // A new run of saves: no save has failed yet, and the way saves go is not known.
 void startSaveReport();

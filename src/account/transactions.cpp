@@ -3,8 +3,8 @@
 #include "account/account.h"
 #include "native/invoke.h"
 #include "native/natives.h"
-#include "ui/prompts.h"
 
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -15,7 +15,7 @@ constexpr std::int32_t maxCents = std::numeric_limits<std::int32_t>::max();
 // read in this frame: nothing promises what it does with a larger amount, and a
 // take it refused would leave the credited cash with the player. Into a nearly
 // full account only what fits below the largest balance is credited.
-void cashInAll() {
+void cashInAll(std::int32_t) {
     const std::int32_t cash = cashOnHand();
     const std::int32_t deposit = cash > 0 ? cash : 0; // an odd negative answer counts as none
     const std::int64_t room = std::int64_t{maxCents} - bankBalance;
@@ -27,8 +27,12 @@ void cashInAll() {
     takeCash(credited);
 }
 
+bool balanceCovers(std::int32_t cents) {
+    return bankBalance >= cents;
+}
+
 void cashOut(std::int32_t cents) {
-    if (bankBalance >= cents) {
+    if (balanceCovers(cents)) {
         giveCash(cents);
         bankBalance -= cents;
     }
@@ -36,7 +40,7 @@ void cashOut(std::int32_t cents) {
 
 // A negative balance (only a loaded save file can hold one) is a debt, not cash to
 // pay out: the game is never asked to give a negative amount, and the debt stays.
-void cashOutAll() {
+void cashOutAll(std::int32_t) {
     if (bankBalance < 0) {
         return;
     }
@@ -51,7 +55,7 @@ void takeCredit(std::int32_t dollars) {
 
 // Asks for the whole debt in cash; a debt too large to be counted in cents, or a
 // negative one, is never asked for.
-void payOffDebt() {
+void payOffDebt(std::int32_t) {
     const std::int64_t debt = std::int64_t{creditAmount} * 100;
     if (debt < 0 || debt > maxCents) {
         return;
@@ -68,12 +72,41 @@ bool playerIsDead() {
 }
 
 // A divisor of 0 or below takes nothing.
-void loseCash(const Settings& settings) {
-    if (!settings.loseMoneyOnDeath || settings.percentOfMoneyLostOnDeath <= 0) {
+void loseCash(bool loseMoneyOnDeath, std::int32_t divisor) {
+    if (!loseMoneyOnDeath || divisor <= 0) {
         return;
     }
-    takeCash(cashOnHand() / settings.percentOfMoneyLostOnDeath);
+    takeCash(cashOnHand() / divisor);
 }
+
+// One transaction: its effect and the amount it moves. Rows are in MoneyAction order.
+struct MoneyRow {
+    MoneyAction action;
+    void (*effect)(std::int32_t amount);
+    std::int32_t amount;
+};
+
+constexpr MoneyRow moneyRows[] = {
+    {MoneyAction::CashInAll, cashInAll, 0},
+    {MoneyAction::CashOut10, cashOut, cashOut10Cents},
+    {MoneyAction::CashOut50, cashOut, cashOut50Cents},
+    {MoneyAction::CashOut200, cashOut, cashOut200Cents},
+    {MoneyAction::CashOutAll, cashOutAll, 0},
+    {MoneyAction::Credit300, takeCredit, credit300Dollars},
+    {MoneyAction::Credit1000, takeCredit, credit1000Dollars},
+    {MoneyAction::Credit5000, takeCredit, credit5000Dollars},
+    {MoneyAction::PayOffDebt, payOffDebt, 0},
+};
+
+constexpr bool rowsInActionOrder() {
+    for (std::size_t i = 0; i < std::size(moneyRows); ++i) {
+        if (static_cast<std::size_t>(moneyRows[i].action) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(rowsInActionOrder(), "moneyRows must follow MoneyAction order");
 
 } // namespace
 
@@ -87,37 +120,31 @@ void takeCash(std::int32_t cents) {
     }
 }
 
-void runTransactions() {
-    if (promptCompleted(promptCashInAll)) {
-        cashInAll();
-    }
-    if (promptCompleted(promptCashOut10)) {
-        cashOut(1000);
-    }
-    if (promptCompleted(promptCashOut50)) {
-        cashOut(5000);
-    }
-    if (promptCompleted(promptCashOut200)) {
-        cashOut(20000);
-    }
-    if (promptCompleted(promptCashOutAll)) {
-        cashOutAll();
-    }
-    if (promptCompleted(promptCredit300)) {
-        takeCredit(300);
-    }
-    if (promptCompleted(promptCredit1000)) {
-        takeCredit(1000);
-    }
-    if (promptCompleted(promptCredit5000)) {
-        takeCredit(5000);
-    }
-    if (promptCompleted(promptPayOffDebt)) {
-        payOffDebt();
+void runTransactions(ActionCompleted completed) {
+    for (const MoneyRow& row : moneyRows) {
+        if (completed(row.action)) {
+            row.effect(row.amount);
+        }
     }
 }
 
-void applyDeathPenalty(const Settings& settings, bool& deathHandled) {
+bool actionCovered(MoneyAction action) {
+    switch (action) {
+    case MoneyAction::CashInAll:
+        return cashOnHand() > 0;
+    case MoneyAction::CashOutAll:
+        return bankBalance > 0;
+    case MoneyAction::CashOut10:
+    case MoneyAction::CashOut50:
+    case MoneyAction::CashOut200:
+        return balanceCovers(moneyRows[static_cast<int>(action)].amount);
+    default:
+        return true;
+    }
+}
+
+void applyDeathPenalty(bool loseMoneyOnDeath, std::int32_t percentOfMoneyLostOnDeath,
+                       bool& deathHandled) {
     if (!playerIsDead()) {
         deathHandled = false;
         return;
@@ -126,5 +153,5 @@ void applyDeathPenalty(const Settings& settings, bool& deathHandled) {
         return;
     }
     deathHandled = true;
-    loseCash(settings);
+    loseCash(loseMoneyOnDeath, percentOfMoneyLostOnDeath);
 }

@@ -2,8 +2,6 @@
 // Money moving between the player's cash (held by the game) and the bank: the
 // counter transactions and the loss of cash on death.
 
-#include "host/settings.h"
-
 #include <cstdint>
 
 namespace native {
@@ -14,12 +12,43 @@ constexpr std::uint64_t PlayerIsDead = 0x2E9C3FCB6798F397; // IS_PLAYER_DEAD
 // clang-format on
 } // namespace native
 
+// The fixed cash-outs, in cents; each is paid only while the balance covers it.
+constexpr std::int32_t cashOut10Cents = 1000;   // "Cash-out $10"
+constexpr std::int32_t cashOut50Cents = 5000;   // "Cash-out $50"
+constexpr std::int32_t cashOut200Cents = 20000; // "Cash-out $200"
+// The credits, in whole dollars; each replaces the recorded credit.
+constexpr std::int32_t credit300Dollars = 300;   // "$300 credit"
+constexpr std::int32_t credit1000Dollars = 1000; // "$1000 credit"
+constexpr std::int32_t credit5000Dollars = 5000; // "$5000 Credit"
+
+// The counter transactions, in the order a frame carries them out.
+enum class MoneyAction : std::uint8_t {
+    CashInAll,
+    CashOut10,
+    CashOut50,
+    CashOut200,
+    CashOutAll,
+    Credit300,
+    Credit1000,
+    Credit5000,
+    PayOffDebt,
+};
+
+// Whether the player completed the prompt of one transaction in this frame. The
+// host answers it; each transaction asks right before its own effect.
+using ActionCompleted = bool (*)(MoneyAction action);
+
 // Adds cents to the player's cash.
 void giveCash(std::int32_t cents);
 // Takes cents from the player's cash; a negative amount is never asked of the game.
 void takeCash(std::int32_t cents);
 
-// Every completed money prompt moves its money, in a fixed order.
-void runTransactions();
-// Takes the share of cash the settings say, once per death.
-void applyDeathPenalty(const Settings& settings, bool& deathHandled);
+// Every transaction whose prompt completed() reports moves its money, in a fixed order.
+void runTransactions(ActionCompleted completed);
+// Whether the balance (or, for a cash-in, the cash on hand) covers the action now;
+// the deposit menu withdraws what is not covered.
+bool actionCovered(MoneyAction action);
+// Takes cash once per death: the cash on hand divided by percentOfMoneyLostOnDeath
+// when loseMoneyOnDeath is set, nothing for a divisor of 0 or below.
+void applyDeathPenalty(bool loseMoneyOnDeath, std::int32_t percentOfMoneyLostOnDeath,
+                       bool& deathHandled);

@@ -2,8 +2,8 @@
 
 #include "host/keyboard.h"
 #include "host/main_loop.h"
-#include "host/win32.h"
 #include "native/hook.h"
+#include "native/win32.h"
 
 namespace {
 // The hook runs this on the script's own context; the loop never returns.

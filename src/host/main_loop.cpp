@@ -3,8 +3,9 @@
 #include "account/account.h"
 #include "account/account_log.h"
 #include "account/transactions.h"
-#include "host/log.h"
+#include "host/money_prompts.h"
 #include "native/hook.h"
+#include "native/log.h"
 #include "native/natives.h"
 #include "ui/prompts.h"
 
@@ -24,13 +25,17 @@ void startBankLoop(LoopState& state) {
 
 namespace {
 
-// A save every 61st frame, whether or not anything changed.
 void countToAutosave(std::int32_t& saveCounter) {
     ++saveCounter;
-    if (saveCounter > 60) {
+    if (saveCounter >= autosaveInterval) {
         reportSave(saveAccount());
         saveCounter = 0;
     }
+}
+
+MenuPlayer menuPlayer(const LoopState& state) {
+    return MenuPlayer{state.playerPed, state.targetingPlayer, state.playerPos,
+                      state.selection.selectedStandSpot, state.selection.selectedHeading};
 }
 
 } // namespace
@@ -40,22 +45,23 @@ void runFrame(LoopState& state) {
     hideAllPrompts();
     countToAutosave(state.saveCounter);
     // The HUD shows the balance as it was before this frame's transactions.
-    composeBalanceText(state.balanceText);
+    composeBalanceText(state.balanceText, bankBalance);
     selectCounter(state.selection, state.playerPos);
-    updateCounterMenu(state);
-    runTransactions();
-    sayPendingThanks(state);
+    updateCounterMenu(state.menu, menuPlayer(state));
+    runTransactions(moneyPromptCompleted);
+    sayPendingThanks(state.menu, state.playerPed);
     if (atCounter(state.playerPos)) {
         drawBalanceReadout(state.balanceText);
         if (lastSaveFailed()) {
             drawSaveWarning();
         }
-        limitDepositMenu(state.counterState);
+        limitDepositMenu(state.menu.counterState, moneyOptionCovered);
         removeBankBlips(state.sites);
     } else {
         updateBankSites(state.sites);
     }
-    applyDeathPenalty(state.settings, state.deathHandled);
+    applyDeathPenalty(state.settings.loseMoneyOnDeath, state.settings.percentOfMoneyLostOnDeath,
+                      state.deathHandled);
 }
 
 void runBankLoop() {

@@ -10,19 +10,21 @@
 
 #include <cstdint>
 
+// A save every this many frames, whether or not anything changed.
+constexpr std::int32_t autosaveInterval = 61;
+
 // Everything that lasts from frame to frame and belongs to one run of the script.
 struct LoopState {
-    Ped playerPed = 0;
-    PlayerId targetingPlayer = 0;
-    Settings settings;
-    std::int32_t saveCounter = 0;
-    Vec3 playerPos;
-    CounterSelection selection = initialSelection();
-    BankSites sites;
-    CounterState counterState = CounterState::Idle;
-    bool thanksPending = false;
-    BalanceText balanceText;
-    bool deathHandled = false;
+    Ped playerPed = 0;                               // fetched once at start-up
+    PlayerId targetingPlayer = 0;                    // fetched once at start-up
+    Settings settings;                               // read once at start-up
+    std::int32_t saveCounter = 0;                    // frames since the last save
+    Vec3 playerPos;                                  // read at the top of every frame
+    CounterSelection selection = initialSelection(); // the stand spot and heading selected last
+    BankSites sites;                                 // blips, closed frames, daytime-only flag
+    CounterMenu menu;                                // the menu state and the pending thanks
+    BalanceText balanceText;                         // the HUD text of this frame
+    bool deathHandled = false;                       // the death penalty's latch
 };
 
 // The start-up sequence: registers the prompts, fetches the game handles, reads the

@@ -1,7 +1,7 @@
 #include "host/settings.h"
 
-#include "host/log.h"
-#include "host/win32.h"
+#include "native/log.h"
+#include "native/win32.h"
 
 namespace {
 constexpr const char* settingsPath = ".\\Banks.ini";

@@ -1,12 +1,8 @@
 #include "ui/counter_menu.h"
 
-#include "account/account.h"
-#include "host/main_loop.h"
 #include "native/invoke.h"
 #include "native/natives.h"
 #include "ui/prompts.h"
-
-#include <initializer_list>
 
 namespace {
 
@@ -14,8 +10,11 @@ constexpr const char* clerkModel = "S_M_M_BankClerk_01";
 constexpr const char* tellerScenario = "WORLD_HUMAN_VAL_BANKTELLER";
 constexpr const char* thanksLine = "PLAYER_SHOP_THANKS_NEUTRAL";
 constexpr std::int32_t thanksParameter = 0x67F3AB43;
-constexpr double arrivalDistance = 0.7;
-constexpr float walkArgument = 0.3f;
+
+// The balance rule withdraws the money options in this order.
+constexpr PromptKey limitOrder[] = {PromptKey::CashOut10, PromptKey::CashOut50,
+                                    PromptKey::CashOut200, PromptKey::CashOutAll,
+                                    PromptKey::CashInAll};
 
 bool targetsBankClerk(PlayerId player, Entity& target) {
     return callInt(native::PlayerIsTargeting, player) != 0 &&
@@ -24,29 +23,51 @@ bool targetsBankClerk(PlayerId player, Entity& target) {
            callInt(native::EntityHasModel, target, hashOf(clerkModel)) != 0;
 }
 
+void offer(PromptKey key) {
+    setPromptSwitches(promptHandle(key), true);
+}
+
+// The clerk's prompts are shown in the clerk's own prompt group.
+void offerInClerksGroup(PromptKey key, Entity clerk) {
+    offer(key);
+    const std::int32_t group = callInt(native::PedPromptGroup, clerk);
+    callVoid(native::PromptSetGroup, promptHandle(key), group, 0);
+}
+
 void offerBankingAtClerk(PlayerId player) {
     Entity target = 0;
     if (!targetsBankClerk(player, target)) {
         return;
     }
-    setPromptSwitches(promptBanking, true);
-    const std::int32_t group = callInt(native::PedPromptGroup, target);
-    callVoid(native::PromptSetGroup, promptBanking, group, 0);
+    for (int i = 0; i < promptCount; ++i) {
+        if (offeredIn(static_cast<PromptKey>(i), menu::clerk)) {
+            offerInClerksGroup(static_cast<PromptKey>(i), target);
+        }
+    }
 }
 
-void offer(std::initializer_list<PromptId> prompts) {
-    for (PromptId prompt : prompts) {
-        setPromptSwitches(prompt, true);
+// A menu offers its prompts in table order with "Back" last, except the deposit
+// menu, whose order is fixed apart from the table.
+void offerMenu(std::uint8_t menuBit) {
+    for (int i = 0; i < promptCount; ++i) {
+        const auto key = static_cast<PromptKey>(i);
+        if (key != PromptKey::Back && offeredIn(key, menuBit)) {
+            offer(key);
+        }
+    }
+    if (offeredIn(PromptKey::Back, menuBit)) {
+        offer(PromptKey::Back);
     }
 }
 
 void showMenus(CounterState state) {
     if (state == CounterState::DepositMenu) {
-        offer({promptCashOutAll, promptCashInAll, promptCashOut10, promptCashOut50,
-               promptCashOut200, promptBack});
+        for (PromptKey key : depositMenuOrder) {
+            offer(key);
+        }
     }
     if (state == CounterState::CreditMenu) {
-        offer({promptCredit300, promptCredit1000, promptCredit5000, promptBack});
+        offerMenu(menu::credit);
     }
 }
 
@@ -56,45 +77,45 @@ bool bankingCompleted() {
            callInt(native::PromptStandardCompleted, promptBanking) != 0;
 }
 
-void walkToCounter(const LoopState& state) {
-    const Vec3& spot = state.selection.selectedStandSpot;
-    callVoid(native::WalkToPoint, state.playerPed, spot.x, spot.y, spot.z, walkArgument, 0, 0, 0,
+void walkToCounter(const MenuPlayer& player) {
+    const Vec3& spot = player.standSpot;
+    callVoid(native::WalkToPoint, player.playerPed, spot.x, spot.y, spot.z, walkArgument, 0, 0, 0,
              0.0f);
 }
 
-void takeTellerPlace(LoopState& state) {
-    const Vec3& spot = state.selection.selectedStandSpot;
-    const float heading = static_cast<float>(state.selection.selectedHeading);
+void takeTellerPlace(CounterMenu& menu, const MenuPlayer& player) {
+    const Vec3& spot = player.standSpot;
+    const float heading = static_cast<float>(player.standHeading);
     std::int32_t taskList = 0;
     callVoid(native::OpenTaskList, &taskList);
-    state.thanksPending = true;
-    callVoid(native::ScenarioAtPoint, state.playerPed, hashOf(tellerScenario), spot.x, spot.y,
+    menu.thanksPending = true;
+    callVoid(native::ScenarioAtPoint, player.playerPed, hashOf(tellerScenario), spot.x, spot.y,
              spot.z, heading, -1, 1, 0, 0, 0.0f, 0);
     callVoid(native::CloseTaskList, taskList);
-    callVoid(native::ClearPedTasks, state.playerPed, 1, 1);
-    callVoid(native::PerformTaskList, state.playerPed, taskList);
+    callVoid(native::ClearPedTasks, player.playerPed, 1, 1);
+    callVoid(native::PerformTaskList, player.playerPed, taskList);
     // The player keeps the task; the game holds few lists and reuses none unreleased.
     callVoid(native::ReleaseTaskList, &taskList);
-    state.counterState = CounterState::MainMenu;
+    menu.counterState = CounterState::MainMenu;
 }
 
-void checkArrival(LoopState& state) {
+void checkArrival(CounterMenu& menu, const MenuPlayer& player) {
     const double distance =
-        static_cast<double>(distanceBetween(state.playerPos, state.selection.selectedStandSpot));
+        static_cast<double>(distanceBetween(player.playerPos, player.standSpot));
     if (distance <= arrivalDistance) {
-        takeTellerPlace(state);
+        takeTellerPlace(menu, player);
     }
 }
 
-void goBack(LoopState& state) {
-    switch (state.counterState) {
+void goBack(CounterMenu& menu, Ped playerPed) {
+    switch (menu.counterState) {
     case CounterState::MainMenu:
-        callVoid(native::ClearPedTasks, state.playerPed, 1, 1);
-        state.counterState = CounterState::Idle;
+        callVoid(native::ClearPedTasks, playerPed, 1, 1);
+        menu.counterState = CounterState::Idle;
         break;
     case CounterState::DepositMenu:
     case CounterState::CreditMenu:
-        state.counterState = CounterState::MainMenu;
+        menu.counterState = CounterState::MainMenu;
         break;
     default:
         break;
@@ -113,29 +134,29 @@ void hideAllPrompts() {
     }
 }
 
-void updateCounterMenu(LoopState& state) {
-    offerBankingAtClerk(state.targetingPlayer);
-    if (state.counterState == CounterState::MainMenu) {
-        offer({promptDeposits, promptBack});
+void updateCounterMenu(CounterMenu& menu, const MenuPlayer& player) {
+    offerBankingAtClerk(player.targetingPlayer);
+    if (menu.counterState == CounterState::MainMenu) {
+        offerMenu(menu::main);
     }
     // "Deposits" is still offered in the frame that leaves the main menu, so it can
     // be reported a frame late: from no menu or from the walk it must not act.
     const bool depositsCompleted = promptCompleted(promptDeposits);
-    if (depositsCompleted && state.counterState == CounterState::MainMenu) {
-        state.counterState = CounterState::DepositMenu;
+    if (depositsCompleted && menu.counterState == CounterState::MainMenu) {
+        menu.counterState = CounterState::DepositMenu;
     }
     // Nothing offers "Credits" yet, so its completion is asked and changes nothing.
     promptCompleted(promptCredits);
-    showMenus(state.counterState);
+    showMenus(menu.counterState);
     if (bankingCompleted()) {
-        walkToCounter(state);
-        state.counterState = CounterState::Approaching;
+        walkToCounter(player);
+        menu.counterState = CounterState::Approaching;
     }
-    if (state.counterState == CounterState::Approaching) {
-        checkArrival(state);
+    if (menu.counterState == CounterState::Approaching) {
+        checkArrival(menu, player);
     }
     if (promptCompleted(promptBack)) {
-        goBack(state);
+        goBack(menu, player.playerPed);
     }
     // Nor is "Investments" offered; its completion is asked and changes nothing.
     promptCompleted(promptInvestments);
@@ -143,25 +164,23 @@ void updateCounterMenu(LoopState& state) {
 
 // The interior-scene query is asked in every frame and gates the line: it is said
 // in the first frame, the arrival's included, in which the query answers 0.
-void sayPendingThanks(LoopState& state) {
-    if (callInt(native::IsInteriorScene) != 0 || !state.thanksPending) {
+void sayPendingThanks(CounterMenu& menu, Ped playerPed) {
+    if (callInt(native::IsInteriorScene) != 0 || !menu.thanksPending) {
         return;
     }
-    state.thanksPending = false;
+    menu.thanksPending = false;
     const std::uint64_t record[8] = {
         toSlot(thanksLine), 0,         toSlot(-1), toSlot(thanksParameter),
         toSlot(-1),         toSlot(1), toSlot(-1), toSlot(-1),
     };
-    callVoid(native::SayLine, state.playerPed, record);
+    callVoid(native::SayLine, playerPed, record);
 }
 
-void limitDepositMenu(CounterState counterState) {
+void limitDepositMenu(CounterState counterState, OptionCovered covered) {
     if (counterState != CounterState::DepositMenu) {
         return;
     }
-    limitOption(promptCashOut10, bankBalance >= 1000);
-    limitOption(promptCashOut50, bankBalance >= 5000);
-    limitOption(promptCashOut200, bankBalance >= 20000);
-    limitOption(promptCashOutAll, bankBalance > 0);
-    limitOption(promptCashInAll, cashOnHand() > 0);
+    for (PromptKey option : limitOrder) {
+        limitOption(promptHandle(option), covered(option));
+    }
 }

@@ -2,6 +2,9 @@
 // The counter menu: the "Banking" prompt at a bank clerk, the walk up to the
 // counter, the main and deposit menus, and the thanks line after arriving.
 
+#include "native/types.h"
+#include "ui/prompt_table.h"
+
 #include <cstdint>
 
 namespace native {
@@ -31,13 +34,35 @@ enum class CounterState : std::int32_t {
     CreditMenu = 3, // nothing enters it yet; "Back" leads out of it
 };
 
-struct LoopState;
+// The player is at the stand spot once the game measures at most this far to it;
+// the 32-bit distance is widened before the comparison.
+constexpr double arrivalDistance = 0.7;
+// The walk native's speed argument.
+constexpr float walkArgument = 0.3f;
+
+// What the counter menu keeps from frame to frame, for the life of the script.
+struct CounterMenu {
+    CounterState counterState = CounterState::Idle; // which menu is open, if any
+    bool thanksPending = false; // set on arrival, cleared when the thanks line is said
+};
+
+// What the counter menu reads of the player and the counter selection this frame.
+struct MenuPlayer {
+    Ped playerPed = 0;             // the player's character
+    PlayerId targetingPlayer = 0;  // the targeting natives' player argument
+    Vec3 playerPos;                // read once at the top of the frame
+    Vec3 standSpot;                // where the selected counter serves the player
+    std::int32_t standHeading = 0; // the heading there, in whole degrees
+};
+
+// Whether the balance or the cash covers one money option of the deposit menu now.
+using OptionCovered = bool (*)(PromptKey option);
 
 // Switches every prompt off; the frame's later steps switch on what they offer.
 void hideAllPrompts();
 // Clerk check, the menus of the current state, navigation, walk and arrival.
-void updateCounterMenu(LoopState& state);
+void updateCounterMenu(CounterMenu& menu, const MenuPlayer& player);
 // Speaks the thanks line once per arrival, as soon as the game allows it.
-void sayPendingThanks(LoopState& state);
-// At a counter: withdraws the money options the balance or the cash cannot cover.
-void limitDepositMenu(CounterState counterState);
+void sayPendingThanks(CounterMenu& menu, Ped playerPed);
+// At a counter: withdraws the money options that covered() says are not covered.
+void limitDepositMenu(CounterState counterState, OptionCovered covered);

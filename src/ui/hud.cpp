@@ -1,9 +1,9 @@
 #include "ui/hud.h"
 
-#include "account/account.h"
 #include "native/invoke.h"
 #include "native/natives.h"
 
+#include <bit>
 #include <charconv>
 #include <cstring>
 
@@ -17,6 +17,23 @@ constexpr std::size_t maxTextLength = 200;
 
 // One markup copy per HUD line; it lives until that line is drawn again.
 char markupCopies[hudLineCount][prefixLength + maxTextLength + suffixLength + 1];
+
+constexpr bool hasBits(float value, std::uint32_t bits) {
+    return std::bit_cast<std::uint32_t>(value) == bits;
+}
+// The decimals above are the exact floats the readout is drawn with.
+static_assert(hasBits(balanceShadowPlace.x, 0x3F6F6944) &&
+                  hasBits(balanceShadowPlace.y, 0x3D89374C),
+              "the shadow text sits at 0.9352, 0.067");
+static_assert(hasBits(balanceTextPlace.x, 0x3F6F5C2A) && hasBits(balanceTextPlace.y, 0x3D851EB8),
+              "the light text sits at 0.93500006, 0.065");
+static_assert(hasBits(balanceShadowPlace.scale, 0x3F19999A) &&
+                  hasBits(balanceTextPlace.scale, 0x3F19999A),
+              "both texts are drawn at scale 0.6");
+static_assert(hasBits(balanceIconPlace.x, 0x3F781062) && hasBits(balanceIconPlace.y, 0x3DA6E978) &&
+                  hasBits(balanceIconPlace.width, 0x3C9374BC) &&
+                  hasBits(balanceIconPlace.height, 0x3D072B02),
+              "the icon sits at 0.969, 0.081499994, 0.018 wide, 0.033 high");
 
 constexpr const char* textureDictionary = "hud_textures";
 constexpr const char* balanceIcon = "camp_tent";
@@ -43,33 +60,33 @@ void drawHudText(HudLine line, const char* text, float x, float y, HudColour col
     callVoid(native::DisplayText, coloured, x, y);
 }
 
-void composeBalanceText(BalanceText& balanceText) {
+void composeBalanceText(BalanceText& balanceText, std::int32_t balanceCents) {
     char* end = balanceText.chars + sizeof balanceText.chars - 1;
     balanceText.chars[0] = '$';
-    const auto written = std::to_chars(balanceText.chars + 1, end, bankBalance / 100);
+    const auto written = std::to_chars(balanceText.chars + 1, end, balanceCents / 100);
     *written.ptr = '\0';
 }
 
+namespace {
+void drawTextAt(HudLine line, const char* text, const HudTextPlace& place) {
+    drawHudText(line, text, place.x, place.y, place.colour, true, place.scale, place.scale);
+}
+} // namespace
+
 void drawBalanceReadout(const BalanceText& balanceText) {
-    const float scale = floatFromBits(0x3F19999A);
-    drawHudText(HudLine::BalanceShadow, balanceText.chars, floatFromBits(0x3F6F6944),
-                floatFromBits(0x3D89374C), HudColour{0, 0, 0, 255}, true, scale, scale);
-    drawHudText(HudLine::Balance, balanceText.chars, floatFromBits(0x3F6F5C2A),
-                floatFromBits(0x3D851EB8), HudColour{240, 255, 255, 255}, true, scale, scale);
+    drawTextAt(HudLine::BalanceShadow, balanceText.chars, balanceShadowPlace);
+    drawTextAt(HudLine::Balance, balanceText.chars, balanceTextPlace);
     if (callInt(native::TextureDictLoaded, textureDictionary) == 0) {
         callVoid(native::RequestTextureDict, textureDictionary, 0);
     }
-    callVoid(native::DrawSprite, textureDictionary, balanceIcon, floatFromBits(0x3F781062),
-             floatFromBits(0x3DA6E978), floatFromBits(0x3C9374BC), floatFromBits(0x3D072B02), 0.0f,
-             255, 255, 255, 255, 1);
+    const HudSpritePlace& icon = balanceIconPlace;
+    callVoid(native::DrawSprite, textureDictionary, balanceIcon, icon.x, icon.y, icon.width,
+             icon.height, 0.0f, 255, 255, 255, 255, 1);
     callVoid(native::ReleaseTextureDict, textureDictionary);
 }
 
 // A smaller line just below the balance, right-aligned with it as far as its length
 // allows, in a warm colour that still reads over a light sky.
 void drawSaveWarning() {
-    const float scale = floatFromBits(0x3E99999A);                                // 0.3
-    drawHudText(HudLine::SaveWarning, saveWarningText, floatFromBits(0x3F5D70A4), // 0.865
-                floatFromBits(0x3DCCCCCD),                                        // 0.1
-                HudColour{255, 200, 120, 255}, true, scale, scale);
+    drawTextAt(HudLine::SaveWarning, saveWarningText, saveWarningPlace);
 }

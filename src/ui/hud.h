@@ -21,25 +21,51 @@ constexpr std::uint64_t ReleaseTextureDict =
 // The game reads a drawn text after the call returns, so each line of the HUD
 // keeps its own copy until that line is drawn again.
 enum class HudLine : std::uint8_t { BalanceShadow, Balance, SaveWarning };
+// How many HUD lines keep a copy.
 constexpr int hudLineCount = 3;
 
 // "$" and the balance in whole dollars, composed once per frame.
 struct BalanceText {
-    char chars[16] = "$0";
+    char chars[16] = "$0"; // NUL-terminated; room for "$-21474836"
 };
 
+// A text colour, each channel 0 to 255.
 struct HudColour {
-    std::int32_t r, g, b, a;
+    std::int32_t r, g, b, a; // red, green, blue, opacity
 };
+
+// Where and how one line of the readout is drawn, in screen fractions.
+struct HudTextPlace {
+    float x, y;       // the text's position
+    HudColour colour; // the text colour
+    float scale;      // both axes
+};
+
+// Where the readout's icon is drawn, in screen fractions.
+struct HudSpritePlace {
+    float x, y, width, height; // the sprite's position and size
+};
+
+// The readout's places, written as the exact floats a static_assert holds them to:
+// The black shadow, drawn first.
+inline constexpr HudTextPlace balanceShadowPlace{0.9352f, 0.067f, {0, 0, 0, 255}, 0.6f};
+// The light text, drawn over it.
+inline constexpr HudTextPlace balanceTextPlace{0.93500006f, 0.065f, {240, 255, 255, 255}, 0.6f};
+// The icon right of the text.
+inline constexpr HudSpritePlace balanceIconPlace{0.969f, 0.081499994f, 0.018f, 0.033f};
+
+// The save warning below the balance, smaller and in amber.
+inline constexpr HudTextPlace saveWarningPlace{0.865f, 0.1f, {255, 200, 120, 255}, 0.3f};
 
 // Draws one text on the HUD in the given line's copy.
 void drawHudText(HudLine line, const char* text, float x, float y, HudColour colour, bool textFlag,
                  float scaleX, float scaleY);
-// Fills the text from the balance as it stands now.
-void composeBalanceText(BalanceText& balanceText);
+// Fills the text from the balance, in cents, as it stands now.
+void composeBalanceText(BalanceText& balanceText, std::int32_t balanceCents);
 // The balance, its shadow and the icon.
 void drawBalanceReadout(const BalanceText& balanceText);
 
 // Shown below the balance while the most recent save has failed.
 inline constexpr const char* saveWarningText = "Balance not saved - see Teller.log";
+// Draws the save warning.
 void drawSaveWarning();

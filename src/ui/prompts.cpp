@@ -21,28 +21,66 @@ PromptId promptCredit1000 = 0;
 PromptId promptCredit5000 = 0;
 
 namespace {
-constexpr PromptMode hold = PromptMode::Hold;
-constexpr PromptMode standard = PromptMode::Standard;
+
+constexpr PromptRow bind(PromptId& handle, PromptKey key) {
+    const PromptSpec& spec = promptSpec(key);
+    return PromptRow{&handle, spec.text, spec.control, spec.mode};
+}
+
+// The deposit menu's fixed order names each prompt of that menu exactly once.
+constexpr bool depositOrderIsComplete() {
+    for (int i = 0; i < promptCount; ++i) {
+        const auto key = static_cast<PromptKey>(i);
+        int listed = 0;
+        for (PromptKey entry : depositMenuOrder) {
+            listed += entry == key ? 1 : 0;
+        }
+        if (listed != (offeredIn(key, menu::deposit) ? 1 : 0)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(depositOrderIsComplete(),
+              "depositMenuOrder must list every prompt of the deposit menu once, and no other");
+
 } // namespace
 
-const PromptRow promptTable[promptCount] = {
-    {&promptWaitUntilMorning, "Wait until morning", "INPUT_SHOP_BUY", hold},
-    {&promptBanking, "Banking", "INPUT_SPRINT", standard},
-    {&promptInvestments, "Investments", "INPUT_SPRINT", hold},
-    {&promptCredits, "Credits", "INPUT_JUMP", standard},
-    {&promptDeposits, "Deposits", "INPUT_SPRINT", standard},
-    {&promptBack, "Back", "INPUT_RELOAD", standard},
-    {&promptCashInAll, "Cash-in all your money", "INPUT_INTERACT_OPTION2", hold},
-    {&promptCashOut10, "Cash-out $10", "INPUT_SPRINT", standard},
-    {&promptCashOut50, "Cash-out $50", "INPUT_JUMP", standard},
-    {&promptCashOut200, "Cash-out $200", "INPUT_SHOP_BUY", standard},
-    {&promptCashOutAll, "Cash-out everything", "INPUT_INTERACT_OPTION1", hold},
-    {&promptPayOffDebt, "Pay off your debt", "INPUT_INTERACT_OPTION2", hold},
-    {&promptPayWeeklyRate, "Pay weekly rate", "INPUT_INTERACT_OPTION2", hold},
-    {&promptCredit300, "$300 credit", "INPUT_SPRINT", hold},
-    {&promptCredit1000, "$1000 credit", "INPUT_JUMP", hold},
-    {&promptCredit5000, "$5000 Credit", "INPUT_SHOP_BUY", hold},
+constexpr PromptRow promptTable[promptCount] = {
+    bind(promptWaitUntilMorning, PromptKey::WaitUntilMorning),
+    bind(promptBanking, PromptKey::Banking),
+    bind(promptInvestments, PromptKey::Investments),
+    bind(promptCredits, PromptKey::Credits),
+    bind(promptDeposits, PromptKey::Deposits),
+    bind(promptBack, PromptKey::Back),
+    bind(promptCashInAll, PromptKey::CashInAll),
+    bind(promptCashOut10, PromptKey::CashOut10),
+    bind(promptCashOut50, PromptKey::CashOut50),
+    bind(promptCashOut200, PromptKey::CashOut200),
+    bind(promptCashOutAll, PromptKey::CashOutAll),
+    bind(promptPayOffDebt, PromptKey::PayOffDebt),
+    bind(promptPayWeeklyRate, PromptKey::PayWeeklyRate),
+    bind(promptCredit300, PromptKey::Credit300),
+    bind(promptCredit1000, PromptKey::Credit1000),
+    bind(promptCredit5000, PromptKey::Credit5000),
 };
+
+namespace {
+// Each handle is bound to the row of its own key.
+constexpr bool rowsFollowTheKeys() {
+    for (int i = 0; i < promptCount; ++i) {
+        if (promptTable[i].text != promptSpecs[i].text) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(rowsFollowTheKeys(), "promptTable must bind its rows in PromptKey order");
+} // namespace
+
+PromptId promptHandle(PromptKey key) {
+    return *promptTable[static_cast<int>(key)].handle;
+}
 
 namespace {
 

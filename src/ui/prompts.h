@@ -3,6 +3,7 @@
 // of the process, switched on and off every frame by the counter menu.
 
 #include "native/types.h"
+#include "ui/prompt_table.h"
 
 #include <cstdint>
 
@@ -25,38 +26,38 @@ constexpr std::uint64_t PromptSetGroup = 0x2F11D3A254169EA4; // _UIPROMPT_SET_GR
 // clang-format on
 } // namespace native
 
-extern PromptId promptWaitUntilMorning;
-extern PromptId promptBanking;
-extern PromptId promptInvestments;
-extern PromptId promptCredits;
-extern PromptId promptDeposits;
-extern PromptId promptBack;
-extern PromptId promptCashInAll;
-extern PromptId promptCashOut10;
-extern PromptId promptCashOut50;
-extern PromptId promptCashOut200;
-extern PromptId promptCashOutAll;
-extern PromptId promptPayOffDebt;
-extern PromptId promptPayWeeklyRate;
-extern PromptId promptCredit300;
-extern PromptId promptCredit1000;
-extern PromptId promptCredit5000;
-
-enum class PromptMode { Hold, Standard };
+// The sixteen handles, one per prompt, 0 until the prompt is registered.
+extern PromptId promptWaitUntilMorning; // never offered
+extern PromptId promptBanking;          // at a bank clerk: walks up to the counter
+extern PromptId promptInvestments;      // never offered
+extern PromptId promptCredits;          // never offered
+extern PromptId promptDeposits;         // main menu: opens the deposit menu
+extern PromptId promptBack;             // every menu: one level back
+extern PromptId promptCashInAll;        // deposit menu: all the cash into the bank
+extern PromptId promptCashOut10;        // deposit menu: a fixed cash-out
+extern PromptId promptCashOut50;        // deposit menu: a fixed cash-out
+extern PromptId promptCashOut200;       // deposit menu: a fixed cash-out
+extern PromptId promptCashOutAll;       // deposit menu: the whole balance out
+extern PromptId promptPayOffDebt;       // never offered; pays the credit back
+extern PromptId promptPayWeeklyRate;    // never offered; does nothing
+extern PromptId promptCredit300;        // credit menu: a credit
+extern PromptId promptCredit1000;       // credit menu: a credit
+extern PromptId promptCredit5000;       // credit menu: a credit
 
 // One row of the prompt table: where its handle goes and how it is registered.
 struct PromptRow {
-    PromptId* handle;
-    const char* text;
-    const char* control;
-    PromptMode mode;
+    PromptId* handle;    // the prompt's global
+    const char* text;    // what the player reads
+    const char* control; // the control's name, hashed at registration
+    PromptMode mode;     // which mode native registers it and which query asks it
 };
 
-constexpr int promptCount = 16;
-// All sixteen prompts in registration order; the first eleven make the main set.
+// All sixteen prompts in registration order, indexed by PromptKey; the rows take
+// their text, control and mode from promptSpecs.
 extern const PromptRow promptTable[promptCount];
-constexpr int mainPromptCount = 11;
 
+// The handle of one prompt; 0 before registration.
+PromptId promptHandle(PromptKey key);
 // Registers the first eleven rows, one prompt completely before the next.
 void registerMainPrompts();
 // Registers the five credit rows.

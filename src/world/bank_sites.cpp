@@ -4,15 +4,10 @@
 #include "native/natives.h"
 #include "world/blip_record.h"
 
-const Hash bankDoors[bankDoorCount] = {0x9D80B409, 0xE7AC488F, 0x67532133, 0x7C920A0F, 0x80A4D3D6,
-                                       0xA7E860BB, 0xC5C0F0F7, 0xB812559A, 0x1FA6C11F};
-
 namespace {
 
 constexpr std::int32_t doorUnlocked = 0;
 constexpr std::int32_t doorLocked = 1;
-// The doors lock only once this many closed away frames have passed.
-constexpr std::int32_t doorLockDelay = 200;
 
 // Kept in static storage: the game may read the name's text after the call.
 constexpr const char* blipName = "Bank";
@@ -67,7 +62,7 @@ void keepClosed(BankSites& sites) {
 } // namespace
 
 bool bankOpenAt(std::int32_t hour) {
-    return hour >= 6 && hour <= 23;
+    return hour >= firstOpenHour && hour <= lastOpenHour;
 }
 
 void updateBankSites(BankSites& sites) {

@@ -1,5 +1,5 @@
 #pragma once
-// Opening hours, the bank doors and the four "Bank" blips on the map.
+// Opening hours, the bank doors and the "Bank" blip of each counter on the map.
 
 #include "native/types.h"
 #include "world/counters.h"
@@ -19,11 +19,21 @@ constexpr std::uint64_t SetBlipName = 0x9CB1A1623062F402; // _SET_BLIP_NAME_FROM
 // clang-format on
 } // namespace native
 
-constexpr int bankDoorCount = 9;
-// The nine bank doors, always handled in this order.
-extern const Hash bankDoors[bankDoorCount];
+// The nine bank doors, always handled in this order. Which door belongs to which
+// bank is not known, so they are one list that every counter's hours share.
+inline constexpr Hash bankDoors[] = {0x9D80B409, 0xE7AC488F, 0x67532133, 0x7C920A0F, 0x80A4D3D6,
+                                     0xA7E860BB, 0xC5C0F0F7, 0xB812559A, 0x1FA6C11F};
+// How many doors bankDoors holds.
+constexpr int bankDoorCount = static_cast<int>(sizeof bankDoors / sizeof bankDoors[0]);
 // The kind of blip placed on each counter.
 constexpr Hash bankBlipKind = 0x63351D54;
+
+// The banks are open from this clock hour to lastOpenHour, both included.
+constexpr std::int32_t firstOpenHour = 6;
+// The last clock hour in which the banks are open.
+constexpr std::int32_t lastOpenHour = 23;
+// The doors lock only once more than this many closed away frames have passed.
+constexpr std::int32_t doorLockDelay = 200;
 
 // The loop's record of the blips it placed and of the closed hours.
 struct BankSites {
@@ -32,7 +42,7 @@ struct BankSites {
     bool blipsDaytimeOnly = false;       // the daytime-only modifier has been given
 };
 
-// True for the clock hours in which the banks are open, 6 to 23.
+// True for the clock hours in which the banks are open.
 bool bankOpenAt(std::int32_t hour);
 
 // The step of a frame away from every counter: hours, doors and blip upkeep.

@@ -1,6 +1,6 @@
 #include "world/blip_record.h"
 
-#include "host/win32.h"
+#include "native/win32.h"
 
 #include <charconv>
 #include <cstring>

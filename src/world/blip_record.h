@@ -17,8 +17,8 @@ void keepBlipRecord(const BlipId (&placed)[counterCount]);
 
 // Every handle an earlier run of this process recorded, each once.
 struct LeftoverBlips {
-    BlipId blips[2 * counterCount] = {};
-    int count = 0;
+    BlipId blips[2 * counterCount] = {}; // the handles, the first count of them
+    int count = 0;                       // how many there are
 };
 // Hands out the record and clears it. A variable that is not a list of at most
 // counterCount numbers was not written by Teller and names nothing.

@@ -1,11 +1,12 @@
 #pragma once
-// The four bank counters and which one the player is at.
+// The bank counters and which one the player is at.
 
 #include "native/types.h"
 
 #include <cstdint>
 #include <span>
 
+// One bank counter, fixed when the plug-in is built.
 struct CounterSpot {
     Vec3 anchor;               // the player's distance is measured to it; the blip sits on it
     float reach;               // at the counter when the distance is at most this
@@ -13,14 +14,25 @@ struct CounterSpot {
     std::int32_t standHeading; // whole degrees
 };
 
-constexpr int counterCount = 4;
-// Counters A, B, C and D, in this order; a later match wins a tie.
-extern const CounterSpot counterSpots[counterCount];
+// Counters A, B, C and D, in this order; a later match wins a tie. A row added
+// here is a counter with a blip, and the simulated game gives it a clerk.
+inline constexpr CounterSpot counterSpots[] = {
+    // A, Valentine
+    {{-307.64932f, 776.6514f, 118.762f}, 4.3f, {-308.599f, 775.953f, 118.702f}, 198},
+    // B, Blackwater
+    {{-812.822f, -1277.791f, 43.638f}, 4.0f, {-813.2f, -1277.49f, 43.638f}, 1},
+    // C, Rhodes
+    {{1293.144f, -1302.514f, 77.041f}, 6.0f, {1294.182f, -1303.1f, 77.042f}, 143},
+    // D, Saint Denis
+    {{2643.956f, -1292.622f, 52.25f}, 6.5f, {2644.171f, -1292.583f, 52.249f}, 199},
+};
+// How many counters there are.
+constexpr int counterCount = static_cast<int>(sizeof counterSpots / sizeof counterSpots[0]);
 
 // The stand spot and heading of the counter matched most recently.
 struct CounterSelection {
-    Vec3 selectedStandSpot;
-    std::int32_t selectedHeading;
+    Vec3 selectedStandSpot;       // where the walk goes and the scenario plays
+    std::int32_t selectedHeading; // whole degrees
 };
 
 // Before any counter has matched: counter D's anchor and its heading, so that a

@@ -1,6 +1,7 @@
 // The save file as the player's game sees it: what a start-up loads from
 // "Banking.dat", and what the autosave writes back.
 
+#include "host/main_loop.h"
 #include "support/fixture.h"
 
 #include <gmock/gmock.h>
@@ -75,11 +76,12 @@ TEST_F(AccountTest, EveryLoadingCase) {
             writeFile("Banking.dat", *c.file);
         }
         sim::restartScript();
-        sim::runFrames(61);
+        sim::runFrames(autosaveInterval);
         EXPECT_EQ(readFile("Banking.dat"), c.saved);
     }
 }
 
+// Keeps its own copy of the specified cadence on purpose: a save every 61st frame.
 TEST_F(AccountTest, SavesHappenOnFrames61And122AndSoOn) {
     loadModule();
     std::vector<int> saveFrames;
@@ -90,12 +92,13 @@ TEST_F(AccountTest, SavesHappenOnFrames61And122AndSoOn) {
             std::filesystem::remove(workDir / "Banking.dat");
         }
     }
-    EXPECT_THAT(saveFrames, ElementsAre(61, 122, 183, 244));
+    EXPECT_THAT(saveFrames, ElementsAre(61, 122, 183, 244))
+        << "the autosave interval is specified as 61 frames";
 }
 
 TEST_F(AccountTest, TheFirstSaveOfAFreshAccountCreatesZeroSpaceZero) {
     loadModule();
-    sim::runFrames(60);
+    sim::runFrames(autosaveInterval - 1);
     EXPECT_FALSE(fileExists("Banking.dat"));
     sim::runFrame();
     EXPECT_EQ(readFile("Banking.dat"), "0 0");
@@ -113,7 +116,7 @@ TEST_F(AccountTest, SavedBytesAreTheShortestDecimalsAndOneSpace) {
     for (const auto& [file, saved] : cases) {
         writeFile("Banking.dat", file);
         sim::restartScript();
-        sim::runFrames(61);
+        sim::runFrames(autosaveInterval);
         EXPECT_EQ(readFile("Banking.dat"), saved) << "loaded from \"" << file << '"';
     }
 }
@@ -122,7 +125,7 @@ TEST_F(AccountTest, ALeftoverTemporaryFileIsIgnoredAndReplaced) {
     writeFile("Banking.dat", "750 300");
     writeFile("Banking.dat.tmp", "999");
     loadModule();
-    sim::runFrames(61);
+    sim::runFrames(autosaveInterval);
     EXPECT_EQ(readFile("Banking.dat"), "750 300");
     EXPECT_FALSE(fileExists("Banking.dat.tmp"));
 }
@@ -144,12 +147,12 @@ TEST_F(UnwritableSaveTest, AReadOnlyFileStaysUntouchedUntilItIsWritableAgain) {
     startWithTheFileHolding("1 1");
     std::filesystem::permissions(workDir / "Banking.dat",
                                  perms::owner_read | perms::group_read | perms::others_read);
-    sim::runFrames(200);
+    sim::runFrames(3 * autosaveInterval);
     EXPECT_EQ(readFile("Banking.dat"), "1 1");
     EXPECT_FALSE(fileExists("Banking.dat.tmp"));
     std::filesystem::permissions(workDir / "Banking.dat", perms::owner_write,
                                  std::filesystem::perm_options::add);
-    sim::runFrames(61);
+    sim::runFrames(autosaveInterval);
     EXPECT_EQ(readFile("Banking.dat"), "750 300");
 }
 
@@ -157,7 +160,7 @@ TEST_F(UnwritableSaveTest, ASaveThatCannotCreateItsTemporaryFileWritesInPlace) {
     startWithTheFileHolding("1 1");
     // Something in the way of the temporary file that no save can replace.
     std::filesystem::create_directories(workDir / "Banking.dat.tmp" / "held");
-    sim::runFrames(61);
+    sim::runFrames(autosaveInterval);
     EXPECT_EQ(readFile("Banking.dat"), "750 300");
 }
 
@@ -167,12 +170,12 @@ TEST_F(UnwritableSaveTest, NoTemporaryFileAndAReadOnlyFileLeaveTheOldOne) {
     std::filesystem::create_directories(workDir / "Banking.dat.tmp" / "held");
     std::filesystem::permissions(workDir / "Banking.dat",
                                  perms::owner_read | perms::group_read | perms::others_read);
-    sim::runFrames(200);
+    sim::runFrames(3 * autosaveInterval);
     EXPECT_EQ(readFile("Banking.dat"), "1 1");
     std::filesystem::remove_all(workDir / "Banking.dat.tmp");
     std::filesystem::permissions(workDir / "Banking.dat", perms::owner_write,
                                  std::filesystem::perm_options::add);
-    sim::runFrames(61);
+    sim::runFrames(autosaveInterval);
     EXPECT_EQ(readFile("Banking.dat"), "750 300");
 }
 

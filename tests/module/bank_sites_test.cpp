@@ -1,6 +1,7 @@
 // Opening hours, doors and blips as the player meets them, frame by frame.
 
 #include "support/fixture.h"
+#include "world/counters.h"
 
 #include <gmock/gmock.h>
 
@@ -11,7 +12,7 @@ using ::testing::IsEmpty;
 
 namespace {
 
-// The counters' anchors, A to D.
+// Kept apart from the plug-in's table on purpose: the specified anchors of A to D.
 const Vec3 anchors[4] = {
     pointFromBits(0xC399D31D, 0x444229B1, 0x42ED8625),
     pointFromBits(0xC44B349C, 0xC49FB950, 0x422E8D50),
@@ -19,7 +20,10 @@ const Vec3 anchors[4] = {
     pointFromBits(0x45253F4C, 0xC4A193E7, 0x42510000),
 };
 const Vec3 awayFromEveryCounter{0.0f, 0.0f, 0.0f};
+// One blip per counter of the table.
+constexpr std::size_t blipCount = counterCount;
 
+// Kept apart from the plug-in's table on purpose: the specified doors, in order.
 const std::uint32_t doorOrder[9] = {0x9D80B409, 0xE7AC488F, 0x67532133, 0x7C920A0F, 0x80A4D3D6,
                                     0xA7E860BB, 0xC5C0F0F7, 0xB812559A, 0x1FA6C11F};
 
@@ -83,17 +87,20 @@ TEST_F(BankSitesTest, EachCounterGetsABankBlipOnItsAnchor) {
     start(12);
     sim::runFrame();
     const auto placed = blips();
-    ASSERT_EQ(placed.size(), 4u);
-    for (std::size_t i = 0; i < 4; ++i) {
+    ASSERT_EQ(placed.size(), blipCount);
+    for (std::size_t i = 0; i < std::size(anchors); ++i) {
         SCOPED_TRACE(i);
         const sim::SimBlip& blip = *placed[i];
         EXPECT_EQ(blip.kind, 0x63351D54u);
         EXPECT_EQ(std::bit_cast<std::uint32_t>(blip.position.x),
-                  std::bit_cast<std::uint32_t>(anchors[i].x));
+                  std::bit_cast<std::uint32_t>(anchors[i].x))
+            << "the specified anchor of counter " << char('A' + i);
         EXPECT_EQ(std::bit_cast<std::uint32_t>(blip.position.y),
-                  std::bit_cast<std::uint32_t>(anchors[i].y));
+                  std::bit_cast<std::uint32_t>(anchors[i].y))
+            << "the specified anchor of counter " << char('A' + i);
         EXPECT_EQ(std::bit_cast<std::uint32_t>(blip.position.z),
-                  std::bit_cast<std::uint32_t>(anchors[i].z));
+                  std::bit_cast<std::uint32_t>(anchors[i].z))
+            << "the specified anchor of counter " << char('A' + i);
         EXPECT_EQ(blip.sprite, sim::gameHash("blip_proc_bank"));
         EXPECT_EQ(blip.spriteOption, 0);
         EXPECT_THAT(blip.modifiers, ElementsAre(edgeNever(), hideHeight()));
@@ -130,7 +137,7 @@ TEST_F(BankSitesTest, AnOpenBankUnlocksEveryDoorEveryFrame) {
 TEST_F(BankSitesTest, StartUpAtNight) {
     start(2);
     sim::runFrame();
-    ASSERT_EQ(blips().size(), 4u);
+    ASSERT_EQ(blips().size(), blipCount);
     EXPECT_THAT(blips(), Each(HasModifiers(std::vector<Hash>{edgeNever(), hideHeight()})));
     sim::runFrame();
     EXPECT_THAT(blips(),
@@ -155,8 +162,8 @@ TEST_F(BankSitesTest, OpeningReplacesTheBlipsAndUnlocksInOneFrame) {
     sim::runFrame();
     expectAllDoorsSetTo(frame(), 0);
     const auto day = blips();
-    ASSERT_EQ(day.size(), 4u);
-    for (std::size_t i = 0; i < 4; ++i) {
+    ASSERT_EQ(day.size(), blipCount);
+    for (std::size_t i = 0; i < day.size(); ++i) {
         EXPECT_NE(day[i]->handle, night[i]);
         EXPECT_EQ(day[i]->createdFrame, frame());
         EXPECT_THAT(day[i]->modifiers, ElementsAre(edgeNever(), hideHeight()));
@@ -177,7 +184,7 @@ TEST_F(BankSitesTest, AFrameAtACounterNeitherCountsNorResetsTheClosedFrames) {
     sim::world().player.position = awayFromEveryCounter;
     sim::runFrame(); // closed away frame 200
     EXPECT_THAT(doorSetsOf(frame()), IsEmpty());
-    ASSERT_EQ(blips().size(), 4u);
+    ASSERT_EQ(blips().size(), blipCount);
     EXPECT_THAT(blips(), Each(HasModifiers(std::vector<Hash>{edgeNever(), hideHeight()})));
     sim::runFrame(); // 201
     expectAllDoorsSetTo(frame(), 1);
@@ -196,7 +203,7 @@ TEST_F(BankSitesTest, OpeningWhileAtACounterWaitsForTheFirstFrameAway) {
     sim::world().player.position = awayFromEveryCounter;
     sim::runFrame();
     expectAllDoorsSetTo(frame(), 0);
-    ASSERT_EQ(blips().size(), 4u);
+    ASSERT_EQ(blips().size(), blipCount);
     EXPECT_THAT(blips(), Each(HasModifiers(std::vector<Hash>{edgeNever(), hideHeight()})));
 }
 
@@ -205,7 +212,7 @@ TEST_F(BankSitesTest, WithinReachOfAnyCounterTheBlipsAreGone) {
     for (const Vec3& anchor : anchors) {
         sim::world().player.position = awayFromEveryCounter;
         sim::runFrame();
-        ASSERT_EQ(blips().size(), 4u);
+        ASSERT_EQ(blips().size(), blipCount);
         sim::world().player.position = anchor;
         sim::runFrame();
         EXPECT_THAT(blips(), IsEmpty());
@@ -220,11 +227,14 @@ TEST_F(BankSitesTest, AVanishedBlipIsMadeAgainOnTheNextAwayFrame) {
     sim::vanishBlip(sim::world(), before[1]);
     sim::runFrame();
     const auto after = blips();
-    ASSERT_EQ(after.size(), 4u);
-    EXPECT_EQ(after[0]->handle, before[0]);
-    EXPECT_EQ(after[1]->handle, before[2]);
-    EXPECT_EQ(after[2]->handle, before[3]);
-    const sim::SimBlip& remade = *after[3];
+    ASSERT_EQ(after.size(), blipCount);
+    // The others keep their handles and order; the remade one is the newest.
+    std::vector<BlipId> kept = before;
+    kept.erase(kept.begin() + 1);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(after[i]->handle, kept[i]);
+    }
+    const sim::SimBlip& remade = *after.back();
     EXPECT_EQ(remade.createdFrame, frame());
     EXPECT_EQ(std::bit_cast<std::uint32_t>(remade.position.x),
               std::bit_cast<std::uint32_t>(anchors[1].x));

@@ -4,6 +4,7 @@
 
 #include "support/fixture.h"
 #include "support/visit.h"
+#include "ui/prompt_table.h"
 
 #include <gmock/gmock.h>
 
@@ -34,8 +35,10 @@ Served visitAndLeave(int counter) {
         sim::world().visit.playerTask.activity == sim::Activity::Scenario &&
         sim::world().visit.playerTask.scenario == sim::gameHash("WORLD_HUMAN_VAL_BANKTELLER");
     served.linesSaid = sim::world().visit.spoken.size() - saidBefore;
-    served.mainMenu = sim::offeredTexts() == std::vector<std::string>{"Deposits", "Back"};
-    complete("Back");
+    served.mainMenu =
+        sim::offeredTexts() ==
+        std::vector<std::string>{promptText(PromptKey::Deposits), promptText(PromptKey::Back)};
+    complete(promptText(PromptKey::Back));
     sim::runFrame();
     return served;
 }
@@ -85,13 +88,14 @@ TEST_P(LeftoverDepositsTest, DepositsCompletedAfterTheMainMenuClosedIsIgnored) {
         standAtCounter(0); // a short walk from the stand spot
         targetClerk(0);
         sim::runFrame();
-        complete("Banking");
+        complete(promptText(PromptKey::Banking));
         sim::stopTargeting();
     } else {
-        complete("Back");
+        complete(promptText(PromptKey::Back));
     }
-    ASSERT_TRUE(sim::offered("Deposits")) << "offered when the script last yielded";
-    complete("Deposits");
+    ASSERT_TRUE(sim::offered(promptText(PromptKey::Deposits)))
+        << "offered when the script last yielded";
+    complete(promptText(PromptKey::Deposits));
     sim::runFrames(200);
     EXPECT_EQ(sim::offeredTexts(), c.offeredAfter);
     EXPECT_EQ(sim::world().visit.playerTask.activity, c.taskAfter);
@@ -101,8 +105,11 @@ TEST_P(LeftoverDepositsTest, DepositsCompletedAfterTheMainMenuClosedIsIgnored) {
 INSTANTIATE_TEST_SUITE_P(
     Leaving, LeftoverDepositsTest,
     ::testing::Values(LeftoverCase{"ByBack", false, {}, sim::Activity::None, 1},
-                      LeftoverCase{
-                          "ByBanking", true, {"Deposits", "Back"}, sim::Activity::Scenario, 2}),
+                      LeftoverCase{"ByBanking",
+                                   true,
+                                   {promptText(PromptKey::Deposits), promptText(PromptKey::Back)},
+                                   sim::Activity::Scenario,
+                                   2}),
     [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace

@@ -61,11 +61,12 @@ TEST_F(ModuleTest, AHundredHotReloadsStayBalanced) {
         loadModule();
         ASSERT_TRUE(sim::runFrame()) << "round " << round;
         sim::runFrames(19);
-        ASSERT_EQ(sim::liveBlips(sim::world()).size(), 4u) << "round " << round;
+        ASSERT_EQ(sim::liveBlips(sim::world()).size(), std::size_t{counterCount})
+            << "round " << round;
         sim::unloadPlugin();
         ASSERT_FALSE(sim::scriptRunning());
     }
-    EXPECT_EQ(sim::liveBlips(sim::world()).size(), 4u);
+    EXPECT_EQ(sim::liveBlips(sim::world()).size(), std::size_t{counterCount});
     int registered = 0;
     int handlers = 0;
     for (const sim::HookEvent& event : sim::hookEvents()) {

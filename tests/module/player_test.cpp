@@ -6,6 +6,7 @@
 #include "sim/player.h"
 #include "support/fixture.h"
 #include "support/visit.h"
+#include "ui/prompt_table.h"
 
 #include <gmock/gmock.h>
 
@@ -44,9 +45,10 @@ TEST_F(PlayerTest, ARestartedScriptsPromptsAreTheOnesAskedAbout) {
     sim::runFrame();
     sim::targetClerk(0);
     // The earlier run's "Banking" is still in the game, switched off.
-    EXPECT_EQ(sim::waitUntil(sim::offeredCondition("Banking"), 5), Outcome::Done);
-    EXPECT_TRUE(sim::offered("Banking"));
-    EXPECT_EQ(sim::complete("Banking"), Outcome::Done);
+    EXPECT_EQ(sim::waitUntil(sim::offeredCondition(promptText(PromptKey::Banking)), 5),
+              Outcome::Done);
+    EXPECT_TRUE(sim::offered(promptText(PromptKey::Banking)));
+    EXPECT_EQ(sim::complete(promptText(PromptKey::Banking)), Outcome::Done);
     EXPECT_EQ(sim::world().visit.playerTask.activity, sim::Activity::Scenario);
 }
 
@@ -59,8 +61,9 @@ TEST_F(PlayerTest, OfTwoPromptsOfferedUnderOneTextTheCurrentCopysIsCompleted) {
     sim::unloadPlugin();
     loadModule();
     sim::runFrame();
-    ASSERT_EQ(sim::offeredTexts(), (std::vector<std::string>{"Banking", "Banking"}));
-    EXPECT_EQ(sim::complete("Banking"), Outcome::Done);
+    ASSERT_EQ(sim::offeredTexts(), (std::vector<std::string>{promptText(PromptKey::Banking),
+                                                             promptText(PromptKey::Banking)}));
+    EXPECT_EQ(sim::complete(promptText(PromptKey::Banking)), Outcome::Done);
     EXPECT_NE(sim::world().visit.playerTask.activity, sim::Activity::None)
         << "the current copy sent the player to the counter";
 }
@@ -72,12 +75,16 @@ TEST_F(PlayerTest, PromptsCompletedTogetherAreReportedInOneFrameOrNotAtAll) {
     sim::runFrame();
     const std::uint64_t frame = sim::world().frame;
 
-    EXPECT_EQ(sim::completeTogether({"Cash-out $10", "Credits"}), Outcome::NotOffered);
+    EXPECT_EQ(
+        sim::completeTogether({promptText(PromptKey::CashOut10), promptText(PromptKey::Credits)}),
+        Outcome::NotOffered);
     EXPECT_EQ(sim::world().frame, frame) << "no frame is played";
     sim::runFrame();
     EXPECT_EQ(sim::world().visit.cash, 0) << "neither was completed";
 
-    EXPECT_EQ(sim::completeTogether({"Cash-out $200", "Cash-out $50"}), Outcome::Done);
+    EXPECT_EQ(sim::completeTogether(
+                  {promptText(PromptKey::CashOut200), promptText(PromptKey::CashOut50)}),
+              Outcome::Done);
     EXPECT_EQ(sim::world().frame, frame + 2);
     EXPECT_EQ(sim::world().visit.cash, 25000);
 }
@@ -91,8 +98,8 @@ TEST_F(PlayerTest, AWaitEndsWhenItsConditionHoldsOrItsFramesAreSpent) {
         std::uint64_t framesPlayed;
     };
     const Case cases[] = {
-        {"never offered away from the counters", sim::offeredCondition("Banking"), 10,
-         Outcome::OutOfTime, 10},
+        {"never offered away from the counters",
+         sim::offeredCondition(promptText(PromptKey::Banking)), 10, Outcome::OutOfTime, 10},
         {"a frame ahead", sim::frameCondition(4), 10, Outcome::Done, 3},
         {"a frame already past", sim::frameCondition(1), 10, Outcome::Done, 0},
         {"not arrived without a walk", sim::arrivedCondition(), 3, Outcome::OutOfTime, 3},
@@ -149,7 +156,7 @@ TEST_F(PlayerTest, ThePedAndTheObjectBesideThePlayerAreMadeOnce) {
     EXPECT_EQ(sim::world().visit.target, ped);
     EXPECT_NE(object, ped);
     sim::runFrame();
-    EXPECT_FALSE(sim::offered("Banking")) << "only a clerk brings it up";
+    EXPECT_FALSE(sim::offered(promptText(PromptKey::Banking))) << "only a clerk brings it up";
     sim::target(sim::TargetKind::None);
     EXPECT_FALSE(sim::world().visit.targeting);
 }

@@ -5,6 +5,7 @@
 
 #include "support/fixture.h"
 #include "support/visit.h"
+#include "ui/prompt_table.h"
 #include "world/blip_record.h"
 
 #include <gmock/gmock.h>
@@ -49,7 +50,9 @@ TEST_P(RestartTest, ARestartLeavesFourBlipsOnTheMap) {
     sim::world().sites.clockHour = c.hour;
     placePlayer(Vec3{0.0f, 0.0f, 0.0f});
     sim::runFrames(3);
-    ASSERT_EQ(sim::liveBlips(sim::world()).size(), 5u);
+    // One blip per counter, and the other script's.
+    constexpr std::size_t withOthers = counterCount + 1;
+    ASSERT_EQ(sim::liveBlips(sim::world()).size(), withOthers);
     if (c.blipVanished) {
         sim::vanishBlip(sim::world(), sim::liveBlips(sim::world())[2]->handle);
     }
@@ -63,7 +66,7 @@ TEST_P(RestartTest, ARestartLeavesFourBlipsOnTheMap) {
         const std::uint64_t restartedAt = sim::world().frame;
         sim::runFrames(3);
         const auto live = sim::liveBlips(sim::world());
-        ASSERT_EQ(live.size(), 5u) << "after restart " << round;
+        ASSERT_EQ(live.size(), withOthers) << "after restart " << round;
         EXPECT_EQ(live[0]->handle, othersBlip) << "another script's blip was removed";
         for (std::size_t i = 1; i < live.size(); ++i) {
             EXPECT_GT(live[i]->createdFrame, restartedAt) << "a blip of an earlier run is left";
@@ -88,13 +91,13 @@ TEST_F(GameTest, ARestartInAnOpenMenuLeavesNoPromptOffered) {
     loadModule();
     visitCounter(0);
     openDepositMenu();
-    ASSERT_TRUE(sim::offered("Back"));
+    ASSERT_TRUE(sim::offered(promptText(PromptKey::Back)));
     sim::restartScript();
     sim::runFrames(2);
     EXPECT_THAT(sim::offeredTexts(), ::testing::IsEmpty());
     targetClerk(0);
     sim::runFrame();
-    EXPECT_THAT(sim::offeredTexts(), ::testing::ElementsAre("Banking"));
+    EXPECT_THAT(sim::offeredTexts(), ::testing::ElementsAre(promptText(PromptKey::Banking)));
 }
 
 } // namespace
@@ -172,9 +175,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GameTest, ANewGameHasNoRecordOfTheLastGamesBlips) {
     loadModule();
     sim::runFrames(2);
-    ASSERT_EQ(sim::liveBlips(sim::world()).size(), 4u);
+    ASSERT_EQ(sim::liveBlips(sim::world()).size(), std::size_t{counterCount});
     sim::resetWorld();
-    const std::vector<BlipId> others = placeOtherScriptsBlips(4);
+    const std::vector<BlipId> others = placeOtherScriptsBlips(counterCount);
     loadModule();
     sim::runFrames(2);
     for (BlipId blip : others) {

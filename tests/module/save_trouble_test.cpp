@@ -1,6 +1,7 @@
 // Saves in game folders that are not as they should be: what the player sees at
 // the counter, what stays on disk and what Teller.log says.
 
+#include "host/main_loop.h"
 #include "support/fixture.h"
 #include "support/log_lines.h"
 #include "support/visit.h"
@@ -77,7 +78,7 @@ TEST_F(SaveTroubleTest, AReadOnlyFileIsNeverTouchedAndTheCounterSaysSo) {
     EXPECT_THAT(sim::hudTexts(), testing::IsEmpty()) << "away from the counters nothing changes";
 
     makeWritable("Banking.dat");
-    sim::runFrames(61);
+    sim::runFrames(autosaveInterval);
     EXPECT_EQ(readFile("Banking.dat"), "7000 0");
     standAtCounter(0);
     sim::runFrame();
@@ -88,7 +89,7 @@ TEST_F(SaveTroubleTest, AReadOnlyFileIsNeverTouchedAndTheCounterSaysSo) {
 TEST_F(SaveTroubleTest, AFolderThatForbidsNewFilesIsSavedInPlace) {
     blockTheTemporaryFile();
     depositTwentyAtACounter();
-    sim::runFrames(61);
+    sim::runFrames(autosaveInterval);
     EXPECT_EQ(readFile("Banking.dat"), "7000 0");
     EXPECT_EQ(shownSaveWarning(), "");
     EXPECT_EQ(failureLines(), 0);
@@ -126,14 +127,14 @@ TEST_F(SaveTroubleTest, ALeftoverTemporaryFileThatWouldBlockTheSaveIsCleared) {
         makeReadOnly("Banking.dat.tmp");
 #endif
         loadModule();
-        sim::runFrames(61);
+        sim::runFrames(autosaveInterval);
         EXPECT_EQ(readFile("Banking.dat"), "5000 0");
         EXPECT_FALSE(fileExists("Banking.dat.tmp"));
         EXPECT_EQ(failureLines(), 0);
         // The save that follows finds a plain, writable file.
         sim::world().visit.cash = 0;
         writeFile("Banking.dat", "1 1");
-        sim::runFrames(61);
+        sim::runFrames(autosaveInterval);
         EXPECT_EQ(readFile("Banking.dat"), "5000 0");
     }
 }
@@ -143,13 +144,13 @@ TEST_F(SaveTroubleTest, ALeftoverTemporaryFileThatWouldBlockTheSaveIsCleared) {
 TEST_F(SaveTroubleTest, ADamagedFileIsKeptBeforeTheFirstSaveReplacesIt) {
     writeFile("Banking.dat", "5000 junk");
     loadModule();
-    sim::runFrames(61);
+    sim::runFrames(autosaveInterval);
     EXPECT_EQ(readFile("Banking.dat.bad"), "5000 junk");
     EXPECT_EQ(readFile("Banking.dat"), "5000 0");
     EXPECT_THAT(logLines(workDir),
                 testing::Contains("Kept the original Banking.dat as Banking.dat.bad before "
                                   "replacing it"));
-    sim::runFrames(61 * 3);
+    sim::runFrames(autosaveInterval * 3);
     EXPECT_EQ(readFile("Banking.dat.bad"), "5000 junk") << "kept once, by the first save";
     EXPECT_FALSE(fileExists("Banking.dat.bad.2"));
 
@@ -158,7 +159,7 @@ TEST_F(SaveTroubleTest, ADamagedFileIsKeptBeforeTheFirstSaveReplacesIt) {
                                 "7000"}) {
         writeFile("Banking.dat", damaged);
         sim::restartScript();
-        sim::runFrames(61);
+        sim::runFrames(autosaveInterval);
     }
     EXPECT_EQ(readFile("Banking.dat.bad.2"), "\xEF\xBB\xBF"
                                              "12 x");
@@ -174,13 +175,13 @@ TEST_F(SaveTroubleTest, CleanAndMissingFilesAreNotKept) {
         writeFile("Banking.dat", clean);
         sim::resetWorld();
         loadModule();
-        sim::runFrames(61);
+        sim::runFrames(autosaveInterval);
         EXPECT_FALSE(fileExists("Banking.dat.bad")) << clean;
         sim::unloadPlugin();
         std::filesystem::remove(workDir / "Banking.dat");
     }
     loadModule();
-    sim::runFrames(61);
+    sim::runFrames(autosaveInterval);
     EXPECT_FALSE(fileExists("Banking.dat.bad"));
 }
 
@@ -202,7 +203,7 @@ TEST_F(SaveTroubleTest, AFileHeldByAnotherProgramIsNeverReplaced) {
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     loadModule();
     visitCounter(0);
-    sim::runFrames(122);
+    sim::runFrames(2 * autosaveInterval);
     EXPECT_EQ(shownSaveWarning(), warning);
     EXPECT_THAT(logLines(workDir),
                 testing::Contains(StartsWith("Banking.dat cannot be read (error 32: ")));
@@ -210,7 +211,7 @@ TEST_F(SaveTroubleTest, AFileHeldByAnotherProgramIsNeverReplaced) {
                 testing::Contains(
                     StartsWith("Save failed: the original Banking.dat could not be kept aside")));
     CloseHandle(held);
-    sim::runFrames(61);
+    sim::runFrames(autosaveInterval);
     EXPECT_EQ(readFile("Banking.dat.bad"), "5000 0");
     EXPECT_EQ(readFile("Banking.dat"), "0 0");
     EXPECT_EQ(shownSaveWarning(), "");
@@ -223,7 +224,7 @@ TEST_F(SaveTroubleTest, AFileThatCannotBeReadIsMovedAsideBeforeASave) {
     writeFile("Banking.dat/inside", "5000 0");
     loadModule();
     EXPECT_EQ(shownSaveWarning(), "");
-    sim::runFrames(61);
+    sim::runFrames(autosaveInterval);
     EXPECT_EQ(readFile("Banking.dat.bad/inside"), "5000 0");
     EXPECT_EQ(readFile("Banking.dat"), "0 0");
     EXPECT_THAT(logLines(workDir),

@@ -1,6 +1,7 @@
 // Teller.log as a player or a helper on a forum reads it: which version started,
 // where it looks for its files, the settings and the account it found.
 
+#include "host/main_loop.h"
 #include "support/fixture.h"
 #include "support/log_lines.h"
 
@@ -36,7 +37,7 @@ TEST_F(TellerLogTest, AFreshGameSaysWhatStartedWhereAndWithWhat) {
                             "Setting PERCENT_OF_MONEY_LOST_ON_DEATH = 1 (the default: there is "
                             "no Banks.ini)",
                             "No Banking.dat: balance 0 cents, credit 0 dollars"));
-    sim::runFrames(60);
+    sim::runFrames(autosaveInterval - 1);
     EXPECT_THAT(lines().back(), StartsWith("Saves go to Banking.dat.tmp, then replace"));
 }
 
@@ -137,9 +138,9 @@ TEST_F(TellerLogTest, RestartsAndReloadsAddToTheLogAndANewGameStartsItAnew) {
 
 TEST_F(TellerLogTest, NoLineInASteadyFrame) {
     loadModule();
-    sim::runFrames(61);
+    sim::runFrames(autosaveInterval);
     const std::string before = logBytes(workDir);
-    sim::runFrames(61 * 10);
+    sim::runFrames(autosaveInterval * 10);
     EXPECT_EQ(logBytes(workDir), before);
 }
 
@@ -150,7 +151,7 @@ TEST_F(TellerLogTest, AFullLogTakesNoMoreLines) {
                            'x'); // room for a short line only under the cap (a copy)
     writeFile("Teller.log", full);
     sim::restartScript();
-    sim::runFrames(61);
+    sim::runFrames(autosaveInterval);
     EXPECT_EQ(logBytes(workDir), full);
 }
 
@@ -158,7 +159,7 @@ TEST_F(TellerLogTest, ALogThatCannotBeWrittenChangesNothingElse) {
     std::filesystem::create_directories(workDir / "Teller.log");
     writeFile("Banking.dat", "5000 0");
     loadModule();
-    sim::runFrames(61);
+    sim::runFrames(autosaveInterval);
     EXPECT_EQ(readFile("Banking.dat"), "5000 0");
     EXPECT_TRUE(std::filesystem::is_directory(workDir / "Teller.log"));
 }
@@ -166,7 +167,7 @@ TEST_F(TellerLogTest, ALogThatCannotBeWrittenChangesNothingElse) {
 #ifndef _WIN32
 TEST_F(TellerLogTest, EveryLineGoesToTheDebuggerToo) {
     loadModule();
-    sim::runFrames(61);
+    sim::runFrames(autosaveInterval);
     std::vector<std::string> expected;
     for (const std::string& line : lines()) {
         expected.push_back(line + "\n");

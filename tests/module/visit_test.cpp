@@ -4,6 +4,7 @@
 #include "sim/sim.h"
 #include "support/fixture.h"
 #include "support/visit.h"
+#include "ui/prompt_table.h"
 
 #include <gmock/gmock.h>
 
@@ -28,7 +29,7 @@ protected:
 
 std::vector<std::string> depositMenu(std::initializer_list<const char*> options) {
     std::vector<std::string> texts(options.begin(), options.end());
-    texts.push_back("Back");
+    texts.push_back(promptText(PromptKey::Back));
     return texts;
 }
 
@@ -42,11 +43,11 @@ TEST_F(VisitTest, AFullVisitAsThePlayerSeesIt) {
     sim::runFrame();
     const auto atClerk = sim::offeredPrompts();
     ASSERT_EQ(atClerk.size(), 1u);
-    EXPECT_EQ(atClerk[0].text, "Banking");
+    EXPECT_EQ(atClerk[0].text, promptText(PromptKey::Banking));
     EXPECT_EQ(atClerk[0].control, "INPUT_SPRINT");
     EXPECT_EQ(atClerk[0].group, counterA().clerkPromptGroup);
 
-    complete("Banking");
+    complete(promptText(PromptKey::Banking));
     sim::stopTargeting();
     EXPECT_EQ(sim::world().visit.playerTask.activity, sim::Activity::Walking);
     int walked = 0;
@@ -69,40 +70,43 @@ TEST_F(VisitTest, AFullVisitAsThePlayerSeesIt) {
     sim::runFrame();
     const auto mainMenu = sim::offeredPrompts();
     ASSERT_EQ(mainMenu.size(), 2u);
-    EXPECT_EQ(mainMenu[0].text, "Deposits");
+    EXPECT_EQ(mainMenu[0].text, promptText(PromptKey::Deposits));
     EXPECT_EQ(mainMenu[0].control, "INPUT_SPRINT");
-    EXPECT_EQ(mainMenu[1].text, "Back");
+    EXPECT_EQ(mainMenu[1].text, promptText(PromptKey::Back));
     EXPECT_EQ(mainMenu[1].control, "INPUT_RELOAD");
 
     sim::world().visit.cash = 25000;
     openDepositMenu();
     // The main menu was shown before "Deposits" was acted on; the deposit menu joins it.
-    EXPECT_THAT(sim::offeredTexts(),
-                UnorderedElementsAreArray({"Deposits", "Back", "Cash-in all your money"}));
+    EXPECT_THAT(sim::offeredTexts(), UnorderedElementsAreArray({promptText(PromptKey::Deposits),
+                                                                promptText(PromptKey::Back),
+                                                                promptText(PromptKey::CashInAll)}));
     sim::runFrame();
     EXPECT_THAT(sim::offeredTexts(),
-                UnorderedElementsAreArray(depositMenu({"Cash-in all your money"})));
+                UnorderedElementsAreArray(depositMenu({promptText(PromptKey::CashInAll)})));
 
-    complete("Cash-in all your money");
+    complete(promptText(PromptKey::CashInAll));
     EXPECT_EQ(sim::world().visit.cash, 0);
     EXPECT_EQ(shownBalance(), "$0") << "the readout lags one frame behind";
     sim::runFrame();
     EXPECT_EQ(shownBalance(), "$250");
     EXPECT_THAT(sim::offeredTexts(),
                 UnorderedElementsAreArray(depositMenu(
-                    {"Cash-out $10", "Cash-out $50", "Cash-out $200", "Cash-out everything"})));
+                    {promptText(PromptKey::CashOut10), promptText(PromptKey::CashOut50),
+                     promptText(PromptKey::CashOut200), promptText(PromptKey::CashOutAll)})));
 
-    complete("Cash-out $200");
-    complete("Cash-out $50");
+    complete(promptText(PromptKey::CashOut200));
+    complete(promptText(PromptKey::CashOut50));
     EXPECT_EQ(sim::world().visit.cash, 25000);
     sim::runFrame();
     EXPECT_EQ(shownBalance(), "$0");
 
-    complete("Back");
+    complete(promptText(PromptKey::Back));
     sim::runFrame();
-    EXPECT_THAT(sim::offeredTexts(), ElementsAre("Deposits", "Back"));
+    EXPECT_THAT(sim::offeredTexts(),
+                ElementsAre(promptText(PromptKey::Deposits), promptText(PromptKey::Back)));
     EXPECT_EQ(sim::world().visit.playerTask.activity, sim::Activity::Scenario);
-    complete("Back");
+    complete(promptText(PromptKey::Back));
     EXPECT_EQ(sim::world().visit.playerTask.activity, sim::Activity::None);
     sim::runFrame();
     EXPECT_THAT(sim::offeredTexts(), IsEmpty());
@@ -126,8 +130,8 @@ TEST_P(ClerkCheckTest, OnlyATargetedBankClerkBringsUpBanking) {
         sim::targetEntity(entity);
     }
     sim::runFrames(2);
-    EXPECT_FALSE(sim::offered("Banking"));
-    EXPECT_FALSE(sim::completePrompt("Banking"));
+    EXPECT_FALSE(sim::offered(promptText(PromptKey::Banking)));
+    EXPECT_FALSE(sim::completePrompt(promptText(PromptKey::Banking)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,10 +145,10 @@ TEST_F(VisitTest, AClerkAwayFromTheCountersIsServedTooAndTheOfferEndsWithTheTarg
     const Entity clerk = sim::addPed(sim::gameHash("S_M_M_BankClerk_01"), Vec3{}, true);
     sim::targetEntity(clerk);
     sim::runFrame();
-    ASSERT_TRUE(sim::offered("Banking"));
+    ASSERT_TRUE(sim::offered(promptText(PromptKey::Banking)));
     sim::stopTargeting();
     sim::runFrame();
-    EXPECT_FALSE(sim::offered("Banking"));
+    EXPECT_FALSE(sim::offered(promptText(PromptKey::Banking)));
 }
 
 // Moves one coordinate a float step at a time while the measured distance stays
@@ -190,12 +194,12 @@ TEST_F(VisitTest, ArrivalIsWithinPointSevenOfTheStandSpot) {
         placePlayer(p);
         targetClerk(0);
         sim::runFrame();
-        complete("Banking");
+        complete(promptText(PromptKey::Banking));
         sim::stopTargeting();
         sim::runFrames(3);
-        EXPECT_EQ(sim::offered("Deposits"), c.arrives) << c.distance;
+        EXPECT_EQ(sim::offered(promptText(PromptKey::Deposits)), c.arrives) << c.distance;
         if (c.arrives) {
-            complete("Back");
+            complete(promptText(PromptKey::Back));
         }
     }
 }
@@ -218,12 +222,12 @@ TEST_F(VisitTest, TheThanksLineIsSpokenOncePerArrivalWhenTheGameAllows) {
     // "Banking" again from the open menu starts a new approach and a new thanks.
     targetClerk(0);
     sim::runFrame();
-    complete("Banking");
+    complete(promptText(PromptKey::Banking));
     EXPECT_EQ(sim::callsOf(0x5BC448CB78FA3E88).size(), 1u) << "a new walk";
     EXPECT_EQ(sim::callsOf(0x4D1F61FC34AF3CD1).size(), 1u) << "already there: a new scenario";
     sim::stopTargeting();
     sim::runFrames(3);
-    EXPECT_TRUE(sim::offered("Deposits"));
+    EXPECT_TRUE(sim::offered(promptText(PromptKey::Deposits)));
     EXPECT_EQ(sim::world().visit.spoken.size(), 2u);
 }
 
@@ -250,15 +254,25 @@ TEST_P(BalanceRuleTest, AtACounterOnlyWhatCanBeCoveredIsOffered) {
 INSTANTIATE_TEST_SUITE_P(
     Thresholds, BalanceRuleTest,
     ::testing::Values(
-        LimitCase{0, 0, {"Back"}}, LimitCase{0, 1, depositMenu({"Cash-in all your money"})},
-        LimitCase{999, 0, depositMenu({"Cash-out everything"})},
-        LimitCase{1000, 0, depositMenu({"Cash-out $10", "Cash-out everything"})},
-        LimitCase{4999, 0, depositMenu({"Cash-out $10", "Cash-out everything"})},
-        LimitCase{5000, 0, depositMenu({"Cash-out $10", "Cash-out $50", "Cash-out everything"})},
-        LimitCase{19999, 0, depositMenu({"Cash-out $10", "Cash-out $50", "Cash-out everything"})},
+        LimitCase{0, 0, {promptText(PromptKey::Back)}},
+        LimitCase{0, 1, depositMenu({promptText(PromptKey::CashInAll)})},
+        LimitCase{999, 0, depositMenu({promptText(PromptKey::CashOutAll)})},
+        LimitCase{
+            1000, 0,
+            depositMenu({promptText(PromptKey::CashOut10), promptText(PromptKey::CashOutAll)})},
+        LimitCase{
+            4999, 0,
+            depositMenu({promptText(PromptKey::CashOut10), promptText(PromptKey::CashOutAll)})},
+        LimitCase{5000, 0,
+                  depositMenu({promptText(PromptKey::CashOut10), promptText(PromptKey::CashOut50),
+                               promptText(PromptKey::CashOutAll)})},
+        LimitCase{19999, 0,
+                  depositMenu({promptText(PromptKey::CashOut10), promptText(PromptKey::CashOut50),
+                               promptText(PromptKey::CashOutAll)})},
         LimitCase{20000, 7,
-                  depositMenu({"Cash-in all your money", "Cash-out $10", "Cash-out $50",
-                               "Cash-out $200", "Cash-out everything"})}),
+                  depositMenu({promptText(PromptKey::CashInAll), promptText(PromptKey::CashOut10),
+                               promptText(PromptKey::CashOut50), promptText(PromptKey::CashOut200),
+                               promptText(PromptKey::CashOutAll)})}),
     [](const ::testing::TestParamInfo<LimitCase>& limit) {
         return "Balance" + std::to_string(limit.param.balance) + "cCash" +
                std::to_string(limit.param.cash) + "c";
@@ -269,16 +283,18 @@ TEST_F(VisitTest, AwayFromTheCountersTheOpenMenuOffersEveryOptionAndNoReadout) {
     openDepositMenu();
     placePlayer(Vec3{});
     sim::runFrame();
-    EXPECT_THAT(sim::offeredTexts(), UnorderedElementsAreArray(depositMenu(
-                                         {"Cash-in all your money", "Cash-out $10", "Cash-out $50",
-                                          "Cash-out $200", "Cash-out everything"})));
+    EXPECT_THAT(sim::offeredTexts(),
+                UnorderedElementsAreArray(depositMenu(
+                    {promptText(PromptKey::CashInAll), promptText(PromptKey::CashOut10),
+                     promptText(PromptKey::CashOut50), promptText(PromptKey::CashOut200),
+                     promptText(PromptKey::CashOutAll)})));
     const sim::VisitWorld& visit = sim::world().visit;
     EXPECT_THAT(visit.hudTexts, IsEmpty());
     EXPECT_THAT(visit.sprites, IsEmpty());
     EXPECT_EQ(visit.dictionaryQueries + visit.dictionaryRequests + visit.dictionaryReleases, 0);
 
     // A fixed cash-out the balance cannot cover does nothing.
-    complete("Cash-out $10");
+    complete(promptText(PromptKey::CashOut10));
     EXPECT_EQ(sim::world().visit.cash, 0);
 }
 

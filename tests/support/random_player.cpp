@@ -20,12 +20,8 @@ float between(RandomPlayer& player, float low, float high) {
     return std::uniform_real_distribution<float>(low, high)(player.random);
 }
 
-int counterCount() {
-    return static_cast<int>(sim::bankCounters().size());
-}
-
 int anyCounter(RandomPlayer& player) {
-    return below(player, counterCount());
+    return below(player, counterCount);
 }
 
 Vec3 anchorOf(int counter) {
@@ -153,7 +149,7 @@ RandomPlayer makeRandomPlayer(std::uint64_t seed) {
     RandomPlayer player{std::mt19937_64(seed), {}};
     const Hash townsperson = sim::gameHash("A_M_M_ValTownfolk_01");
     const Hash chair = sim::gameHash("p_chair05x");
-    for (int counter = 0; counter < counterCount(); ++counter) {
+    for (int counter = 0; counter < counterCount; ++counter) {
         const Vec3 anchor = anchorOf(counter);
         player.bystanders.push_back(sim::addPed(townsperson, offset(anchor, 1.5f, 1.0f)));
         player.bystanders.push_back(

@@ -1,4 +1,5 @@
 #include "support/visit.h"
+#include "ui/prompt_table.h"
 
 #include <gtest/gtest.h>
 
@@ -29,20 +30,22 @@ void visitCounter(int counter) {
     standAtCounter(counter);
     targetClerk(counter);
     sim::runFrame();
-    complete("Banking");
+    complete(promptText(PromptKey::Banking));
     sim::stopTargeting();
-    ASSERT_EQ(sim::waitUntil(sim::offeredCondition("Deposits"), framesToArrive), sim::Outcome::Done)
+    ASSERT_EQ(
+        sim::waitUntil(sim::offeredCondition(promptText(PromptKey::Deposits)), framesToArrive),
+        sim::Outcome::Done)
         << "the player never arrived";
 }
 
 void openDepositMenu() {
-    complete("Deposits");
+    complete(promptText(PromptKey::Deposits));
 }
 
 void deposit(std::int64_t cents) {
     sim::setCash(cents);
     sim::runFrame();
-    complete("Cash-in all your money");
+    complete(promptText(PromptKey::CashInAll));
 }
 
 std::string hudMarkup(const std::string& text) {

@@ -54,13 +54,17 @@ const Vec3 farFromEveryCounter{0.0f, 0.0f, 0.0f};
 class CountersTest : public GameTest {};
 
 TEST_F(CountersTest, EachCounterReachesExactlyItsOwnDistance) {
-    const std::int32_t headings[counterCount] = {198, 1, 143, 199};
-    const float reaches[counterCount] = {4.3f, 4.0f, 6.0f, 6.5f};
+    // Kept apart from the table on purpose: the specified headings and reaches of A to D.
+    const std::int32_t headings[] = {198, 1, 143, 199};
+    const float reaches[] = {4.3f, 4.0f, 6.0f, 6.5f};
     runOnScriptContext([&] {
         for (int i = 0; i < counterCount; ++i) {
-            SCOPED_TRACE("counter " + std::to_string(i));
+            SCOPED_TRACE("counter " + std::string(1, static_cast<char>('A' + i)));
             const CounterSpot& counter = counterSpots[i];
-            EXPECT_EQ(counter.reach, reaches[i]);
+            const bool specified = i < 4;
+            if (specified) {
+                EXPECT_EQ(counter.reach, reaches[i]) << "the specified reach";
+            }
             const Vec3 atReach = pointAtReach(counter);
             ASSERT_EQ(sim::gameDistance(atReach, counter.anchor), counter.reach);
 
@@ -68,7 +72,8 @@ TEST_F(CountersTest, EachCounterReachesExactlyItsOwnDistance) {
             EXPECT_TRUE(atCounter(atReach));
             selectCounter(selection, atReach);
             expectSameSpot(selection.selectedStandSpot, counter.standSpot);
-            EXPECT_EQ(selection.selectedHeading, headings[i]);
+            EXPECT_EQ(selection.selectedHeading, specified ? headings[i] : counter.standHeading)
+                << "the specified heading";
 
             CounterSelection untouched = initialSelection();
             EXPECT_FALSE(atCounter(pointJustBeyond(counter)));
@@ -85,7 +90,7 @@ TEST_F(CountersTest, TheSelectionIsKeptWhenThePlayerWalksAway) {
         EXPECT_FALSE(atCounter(farFromEveryCounter));
         selectCounter(selection, farFromEveryCounter);
         expectSameSpot(selection.selectedStandSpot, counterSpots[2].standSpot);
-        EXPECT_EQ(selection.selectedHeading, 143);
+        EXPECT_EQ(selection.selectedHeading, counterSpots[2].standHeading);
     });
 }
 
@@ -106,8 +111,10 @@ TEST_F(CountersTest, WhenTwoCountersAreInReachTheLaterOneWins) {
 // Before any counter has matched there is still somewhere defined to walk to.
 TEST_F(CountersTest, BeforeTheFirstMatchTheSelectionIsCounterDsAnchor) {
     const CounterSelection start = initialSelection();
+    // Pins the specified start on purpose: counter D's anchor and heading 199.
+    SCOPED_TRACE("the specified start: counter D's anchor");
     expectSameSpot(start.selectedStandSpot, counterSpots[3].anchor);
-    EXPECT_EQ(start.selectedHeading, 199);
+    EXPECT_EQ(start.selectedHeading, 199) << "the specified start heading, counter D's";
 }
 
 } // namespace

@@ -50,6 +50,7 @@ TEST_F(HudTest, TheBalanceIsShownInWholeDollarsTruncatedTowardZero) {
     }
 }
 
+// Keeps its own copy of the specified places, colours and scales on purpose.
 TEST_F(HudTest, TheReadoutIsAShadowTheLightTextAndTheIcon) {
     bankBalance = 5000;
     sim::runFrame();
@@ -102,6 +103,7 @@ TEST_F(HudTest, TheDictionaryIsRequestedOnlyWhileNotLoadedAndReleasedEveryFrame)
 
 class PromptSetTest : public GameTest {};
 
+// Keeps its own copy of the specified sixteen prompts on purpose.
 TEST_F(PromptSetTest, SixteenPromptsAreRegisteredInTableOrderAndKeptByHandle) {
     struct Row {
         PromptId* global;
@@ -136,9 +138,10 @@ TEST_F(PromptSetTest, SixteenPromptsAreRegisteredInTableOrderAndKeptByHandle) {
     ASSERT_EQ(prompts.size(), 16u);
     for (std::size_t i = 0; i < 16; ++i) {
         EXPECT_EQ(*rows[i].global, prompts[i].handle) << rows[i].text;
-        EXPECT_EQ(prompts[i].text, rows[i].text);
-        EXPECT_EQ(prompts[i].control, rows[i].control) << rows[i].text;
-        EXPECT_EQ(prompts[i].mode, rows[i].mode) << rows[i].text;
+        EXPECT_EQ(prompts[i].text, rows[i].text) << "the specified text of prompt " << i + 1;
+        EXPECT_EQ(prompts[i].control, rows[i].control)
+            << "the specified control of " << rows[i].text;
+        EXPECT_EQ(prompts[i].mode, rows[i].mode) << "the specified mode of " << rows[i].text;
     }
     // Six steps per prompt (seven calls with the control's hash), one prompt completely
     // before the next, before anything else.

@@ -5,6 +5,7 @@
 // a run, TELLER_RANDOM_FRAMES sets its length (shared among the sessions).
 
 #include "account/account.h"
+#include "host/main_loop.h"
 #include "support/fixture.h"
 #include "support/random_player.h"
 
@@ -28,7 +29,7 @@ constexpr int restartEvery = 20000;
 // session i plays with the seed plus i. Even sessions play a game that refuses a
 // cash take above the cash on hand, odd ones a game that takes all there is.
 constexpr int sessions = 4;
-constexpr int framesBetweenSaves = 61;
+constexpr int framesBetweenSaves = autosaveInterval;
 
 struct DeathSettings {
     const char* name;
@@ -110,7 +111,7 @@ protected:
     void checkHeldObjects() {
         sim::World& world = sim::world();
         ASSERT_TRUE(world.faults.empty()) << world.faults.front();
-        ASSERT_LE(countLiveBlips(), 4u);
+        ASSERT_LE(countLiveBlips(), std::size_t{counterCount});
         // The game holds few task lists: each arrival's is released in its frame, so
         // every arrival finds one free and the player takes the teller scenario.
         ASSERT_TRUE(world.visit.taskLists.empty())

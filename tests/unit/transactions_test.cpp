@@ -4,6 +4,7 @@
 #include "account/account.h"
 #include "support/fixture.h"
 #include "support/visit.h"
+#include "ui/prompt_table.h"
 
 #include <gmock/gmock.h>
 
@@ -72,9 +73,10 @@ TEST_P(TransactionTest, MovesTheMoneyOfEachCompletedPrompt) {
         ASSERT_TRUE(sim::completePrompt(text)) << text;
     }
     sim::runFrame();
-    EXPECT_EQ(bankBalance, c.balanceAfter);
+    EXPECT_EQ(bankBalance, c.balanceAfter) << "the specified amounts move the balance";
     EXPECT_EQ(sim::world().visit.cash, c.cashAfter);
-    EXPECT_THAT(amountsOf(giveCashNative), ElementsAreArray(c.given));
+    EXPECT_THAT(amountsOf(giveCashNative), ElementsAreArray(c.given))
+        << "the specified amounts paid out, in cents";
     EXPECT_THAT(amountsOf(takeCashNative), ElementsAreArray(c.taken));
 }
 
@@ -82,23 +84,41 @@ TEST_P(TransactionTest, MovesTheMoneyOfEachCompletedPrompt) {
 // asked for as "all of it".
 const std::int64_t fortune = 1215752196;
 
+// The cases keep their own copy of the specified amounts on purpose: $10, $50 and
+// $200 in cents.
 // A deposit asks the game to take exactly what it credits, and nothing when that is 0.
 INSTANTIATE_TEST_SUITE_P(
     Rows, TransactionTest,
     ::testing::Combine(
         ::testing::Values(
-            MoneyCase{"CashIn", 250, 734, {"Cash-in all your money"}, 984, 0, {}, {734}},
-            MoneyCase{"CashInWithNoCash", 250, 0, {"Cash-in all your money"}, 250, 0, {}, {}},
-            MoneyCase{"TenShort", 999, 0, {"Cash-out $10"}, 999, 0, {}, {}},
-            MoneyCase{"TenExact", 1000, 0, {"Cash-out $10"}, 0, 1000, {1000}, {}},
-            MoneyCase{"TwoHundredShort", 19999, 0, {"Cash-out $200"}, 19999, 0, {}, {}},
-            MoneyCase{"FiftyFrom19999", 19999, 0, {"Cash-out $50"}, 14999, 5000, {5000}, {}},
-            MoneyCase{"TwoHundredExact", 20000, 5, {"Cash-out $200"}, 0, 20005, {20000}, {}},
-            MoneyCase{"EverythingAtZero", 0, 0, {"Cash-out everything"}, 0, 0, {0}, {}},
+            MoneyCase{"CashIn", 250, 734, {promptText(PromptKey::CashInAll)}, 984, 0, {}, {734}},
+            MoneyCase{
+                "CashInWithNoCash", 250, 0, {promptText(PromptKey::CashInAll)}, 250, 0, {}, {}},
+            MoneyCase{"TenShort", 999, 0, {promptText(PromptKey::CashOut10)}, 999, 0, {}, {}},
+            MoneyCase{"TenExact", 1000, 0, {promptText(PromptKey::CashOut10)}, 0, 1000, {1000}, {}},
+            MoneyCase{
+                "TwoHundredShort", 19999, 0, {promptText(PromptKey::CashOut200)}, 19999, 0, {}, {}},
+            MoneyCase{"FiftyFrom19999",
+                      19999,
+                      0,
+                      {promptText(PromptKey::CashOut50)},
+                      14999,
+                      5000,
+                      {5000},
+                      {}},
+            MoneyCase{"TwoHundredExact",
+                      20000,
+                      5,
+                      {promptText(PromptKey::CashOut200)},
+                      0,
+                      20005,
+                      {20000},
+                      {}},
+            MoneyCase{"EverythingAtZero", 0, 0, {promptText(PromptKey::CashOutAll)}, 0, 0, {0}, {}},
             MoneyCase{"TenThenEverything",
                       3000,
                       0,
-                      {"Cash-out everything", "Cash-out $10"},
+                      {promptText(PromptKey::CashOutAll), promptText(PromptKey::CashOut10)},
                       0,
                       3000,
                       {1000, 2000},
@@ -106,8 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
             MoneyCase{"AllFiveInTableOrder",
                       30000,
                       100,
-                      {"Cash-out everything", "Cash-out $200", "Cash-out $50", "Cash-out $10",
-                       "Cash-in all your money"},
+                      {promptText(PromptKey::CashOutAll), promptText(PromptKey::CashOut200),
+                       promptText(PromptKey::CashOut50), promptText(PromptKey::CashOut10),
+                       promptText(PromptKey::CashInAll)},
                       0,
                       30100,
                       {1000, 5000, 20000, 4100},
@@ -116,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
             MoneyCase{"CashInFillsTheAccount",
                       maxCents - 647,
                       1000,
-                      {"Cash-in all your money"},
+                      {promptText(PromptKey::CashInAll)},
                       maxCents,
                       353,
                       {},
@@ -124,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
             MoneyCase{"CashInIntoAFullAccount",
                       maxCents,
                       500,
-                      {"Cash-in all your money"},
+                      {promptText(PromptKey::CashInAll)},
                       maxCents,
                       500,
                       {},
@@ -132,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
             MoneyCase{"CashInThatJustFits",
                       maxCents - 1000,
                       1000,
-                      {"Cash-in all your money"},
+                      {promptText(PromptKey::CashInAll)},
                       maxCents,
                       0,
                       {},
@@ -140,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
             MoneyCase{"CashInIntoANegativeBalance",
                       -250,
                       100,
-                      {"Cash-in all your money"},
+                      {promptText(PromptKey::CashInAll)},
                       -150,
                       0,
                       {},
@@ -148,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
             MoneyCase{"CashInAFortune",
                       0,
                       fortune,
-                      {"Cash-in all your money"},
+                      {promptText(PromptKey::CashInAll)},
                       static_cast<std::int32_t>(fortune),
                       0,
                       {},
@@ -157,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
             MoneyCase{"EverythingOfANegativeBalance",
                       -250,
                       100,
-                      {"Cash-out everything"},
+                      {promptText(PromptKey::CashOutAll)},
                       -250,
                       100,
                       {},
@@ -165,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
             MoneyCase{"EverythingOfTheLargestBalance",
                       maxCents,
                       0,
-                      {"Cash-out everything"},
+                      {promptText(PromptKey::CashOutAll)},
                       0,
                       maxCents,
                       {slot(maxCents)},
@@ -210,23 +231,35 @@ TEST_P(CreditTest, CreditsGoToTheCashAndPayingOffTakesTheWholeDebt) {
     EXPECT_EQ(bankBalance, 777) << "credits never touch the balance";
 }
 
+// The cases keep their own copy of the specified credits on purpose, in dollars.
 INSTANTIATE_TEST_SUITE_P(
     Rows, CreditTest,
     ::testing::Values(
-        CreditCase{"ThreeHundred", 0, 0, {"$300 credit"}, 300, 30000},
+        CreditCase{"ThreeHundred", 0, 0, {promptText(PromptKey::Credit300)}, 300, 30000},
+        CreditCase{"TwoCreditsTheLaterReplaces",
+                   0,
+                   0,
+                   {promptText(PromptKey::Credit300), promptText(PromptKey::Credit1000)},
+                   1000,
+                   130000},
+        CreditCase{"FiveThousand", 1000, 5, {promptText(PromptKey::Credit5000)}, 5000, 500005},
+        CreditCase{"PayOff", 300, 40000, {promptText(PromptKey::PayOffDebt)}, 300, 10000},
         CreditCase{
-            "TwoCreditsTheLaterReplaces", 0, 0, {"$300 credit", "$1000 credit"}, 1000, 130000},
-        CreditCase{"FiveThousand", 1000, 5, {"$5000 Credit"}, 5000, 500005},
-        CreditCase{"PayOff", 300, 40000, {"Pay off your debt"}, 300, 10000},
-        CreditCase{"PayOffShortOfCash", 300, 29999, {"Pay off your debt"}, 300, 29999},
-        CreditCase{"PayOffANegativeDebtAsksNothing", -5, 100, {"Pay off your debt"}, -5, 100},
+            "PayOffShortOfCash", 300, 29999, {promptText(PromptKey::PayOffDebt)}, 300, 29999},
+        CreditCase{"PayOffANegativeDebtAsksNothing",
+                   -5,
+                   100,
+                   {promptText(PromptKey::PayOffDebt)},
+                   -5,
+                   100},
         CreditCase{"PayOffADebtBeyondCents",
                    30000000,
                    2000000000,
-                   {"Pay off your debt"},
+                   {promptText(PromptKey::PayOffDebt)},
                    30000000,
                    2000000000},
-        CreditCase{"WeeklyRateDoesNothing", 300, 100, {"Pay weekly rate"}, 300, 100}),
+        CreditCase{
+            "WeeklyRateDoesNothing", 300, 100, {promptText(PromptKey::PayWeeklyRate)}, 300, 100}),
     [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace

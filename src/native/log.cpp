@@ -1,6 +1,6 @@
-#include "host/log.h"
+#include "native/log.h"
 
-#include "host/win32.h"
+#include "native/win32.h"
 
 #include <charconv>
 #include <cstring>

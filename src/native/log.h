@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+// The log, in the game's working folder.
 inline constexpr const char* logFileName = "Teller.log";
 // Past this size the log takes no more lines.
 inline constexpr std::size_t logCapacity = 64 * 1024;
@@ -16,16 +17,20 @@ inline constexpr const char* logMarkerVariable = "TELLER_LOG";
 
 // One line, composed in place: a line too long for it is cut short.
 struct LogLine {
-    char text[480];
-    std::size_t length = 0;
+    char text[480];         // the line so far, NUL-terminated
+    std::size_t length = 0; // how many characters it holds
 };
 
+// Appends a text.
 LogLine& operator<<(LogLine& line, const char* text);
+// Appends a number in decimal.
 LogLine& operator<<(LogLine& line, std::int64_t number);
 // " (error 5: Access is denied)", with the system's own words for the code.
 void appendSystemError(LogLine& line, int code);
 
+// Writes the line to the log and the debugger, with CR LF.
 void writeLog(const LogLine& line);
+// Writes one line of plain text.
 void logText(const char* text);
 
 // The first lines of each start of the script: the version, which start it is, and

@@ -1,0 +1,42 @@
+cmake_minimum_required(VERSION 3.25)
+# Holds the plug-in's folders to one direction of dependence:
+# host -> ui, account, world -> native. ui, account and world are siblings and
+# include none of each other; native includes only itself.
+# Usage: cmake -DSOURCE_DIR=src -P CheckIncludeDirection.cmake
+
+set(allowed_host host ui account world native)
+set(allowed_ui ui native)
+set(allowed_account account native)
+set(allowed_world world native)
+set(allowed_native native)
+
+get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
+file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+if(NOT files)
+    message(FATAL_ERROR "no sources found in ${SOURCE_DIR}")
+endif()
+set(wrong "")
+set(wrong_count 0)
+foreach(file IN LISTS files)
+    string(REGEX MATCH "^[^/]+" folder "${file}")
+    if(NOT DEFINED allowed_${folder})
+        string(APPEND wrong "\n  ${file}: folder ${folder} has no place in the layering")
+        math(EXPR wrong_count "${wrong_count} + 1")
+        continue()
+    endif()
+    file(STRINGS ${SOURCE_DIR}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS includes)
+        string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" included "${line}")
+        string(REGEX MATCH "^[^/]+" target "${included}")
+        if(NOT included MATCHES "/" OR NOT target IN_LIST allowed_${folder})
+            string(APPEND wrong "\n  ${file} includes ${included}")
+            math(EXPR wrong_count "${wrong_count} + 1")
+        endif()
+    endforeach()
+endforeach()
+if(wrong)
+    message(FATAL_ERROR
+            "${wrong_count} includes against host -> ui, account, world -> native:${wrong}")
+endif()
+list(LENGTH files count)
+message("${count} files include only along host -> ui, account, world -> native")

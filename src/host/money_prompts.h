@@ -1,0 +1,11 @@
+#pragma once
+// Which prompt starts which money transaction: the host ties the counter menu's
+// prompts to the account's transactions, so that neither reaches into the other.
+
+#include "account/transactions.h"
+#include "ui/prompt_table.h"
+
+// Whether the prompt of the transaction was completed this frame (one query).
+bool moneyPromptCompleted(MoneyAction action);
+// Whether the balance or the cash covers the money option of this prompt now.
+bool moneyOptionCovered(PromptKey option);

@@ -1,0 +1,2 @@
+// Against the direction: account reaches up into host.
+#include "host/settings.h"
