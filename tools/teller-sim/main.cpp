@@ -176,6 +176,10 @@ int main(int argc, char** argv) {
     teller::forbidNewFiles(folder, false); // a kept folder is left as a person can use it
     if (gameDir.empty() && !keep) {
         sim::removeGameFolder(folder);
+    } else if (gameDir.empty()) {
+        // The folder's name is made up at random: say where Teller.log and the files are.
+        std::fprintf(stderr, "teller-sim: the game folder is kept in %s\n",
+                     folder.string().c_str());
     }
     if (reporter.style == teller::ReportStyle::Json) {
         std::printf("{\"summary\":{\"passed\":%d,\"failed\":%d}}\n", outcome.passed,
