@@ -2,6 +2,8 @@
 // Scenario files: plain text, one action per line, '#' starts a comment.
 // Parsing checks the whole file before anything runs.
 
+#include "sim/player.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -53,19 +55,9 @@ enum class Check {
 
 enum class Condition { Arrived, Offered, Frame };
 
-struct Point {
-    float x = 0.0f;
-    float y = 0.0f;
-    float z = 0.0f;
-};
-
 // Where a place or walk goes: a counter (its row in the counter table: 0 for A),
-// its stand spot, away from every counter, or a point.
-struct Place {
-    enum class Kind { Counter, StandSpot, Away, Point } kind = Kind::Away;
-    int counter = 0;
-    Point point;
-};
+// its stand spot, away from every counter, or a point; the player's own kind of place.
+using Place = sim::Place;
 
 struct Action {
     int line = 0;

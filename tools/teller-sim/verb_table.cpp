@@ -54,8 +54,8 @@ const VerbRow verbs[] = {
      p::target, a::target},
     {Verb::Complete, "complete", nullptr, "complete PROMPT ...",
      "completes offered prompts as a player would, all in one frame, and plays the frame that "
-     "reports them; a prompt is its key in `PromptKey` (`CashInAll`, in any case) or its "
-     "text in double quotes",
+     "reports them; if one is not offered, none is completed and no frame is played; a prompt "
+     "is its key in `PromptKey` (`CashInAll`, in any case) or its text in double quotes",
      p::complete, a::complete},
     {Verb::Frames, "frames", "frame", "frames N", "plays N frames (`frame` plays one)", p::frames,
      a::frames},
@@ -96,8 +96,10 @@ const CheckRow checks[] = {
      "the balance",
      p::hud, c::hud},
     {Check::Cash, "cash", "cash $x", "the cash the player carries", p::amount, c::cash},
-    {Check::Balance, "balance", "balance $x", "the balance in `Banking.dat`", p::amount,
-     c::balance},
+    {Check::Balance, "balance", "balance $x",
+     "the balance in `Banking.dat` (a file that does not load cleanly fails, showing what it "
+     "holds)",
+     p::amount, c::balance},
     {Check::File, "file", "file \"bytes\"|none", "the bytes of `Banking.dat`, or no file", p::file,
      c::file},
     {Check::Doors, "doors", "doors locked|unlocked|untouched",
