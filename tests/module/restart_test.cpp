@@ -259,7 +259,10 @@ std::vector<PromptId> registerOtherScriptsPrompts(int count) {
 std::string promptHandles(int count) {
     std::string record;
     for (int i = 0; i < count; ++i) {
-        record += (i > 0 ? " " : "") + std::to_string(1280 + 7 * i);
+        if (i > 0) {
+            record += ' ';
+        }
+        record += std::to_string(1280 + 7 * i);
     }
     return record;
 }
