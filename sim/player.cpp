@@ -288,8 +288,9 @@ std::string balanceShown() {
     return drawn.size() < 2 ? "" : withoutMarkup(drawn[1].text);
 }
 
-void restartWorldKeepingPlayer() {
+void restartWorldKeepingPlayer(FrameCount frames) {
     const World& old = world();
+    const std::uint64_t frame = frames == FrameCount::GoesOn ? old.frame : 0;
     const Vec3 position = old.player.position;
     const std::int64_t cash = old.visit.cash;
     const std::int32_t hour = old.sites.clockHour;
@@ -302,10 +303,13 @@ void restartWorldKeepingPlayer() {
     fresh.sites.clockHour = hour;
     fresh.traceEnabled = traceEnabled;
     fresh.keepWholeTrace = keepWholeTrace;
+    if (frames == FrameCount::GoesOn) {
+        fresh.frame = frame;
+    }
 }
 
-bool restartGame(const std::string& pluginPath) {
-    restartWorldKeepingPlayer();
+bool restartGame(const std::string& pluginPath, FrameCount frames) {
+    restartWorldKeepingPlayer(frames);
     return loadPlugin(pluginPath);
 }
 

@@ -143,12 +143,15 @@ std::string withoutMarkup(const std::string& text);
 // without markup; "" when no readout is drawn.
 std::string balanceShown();
 
+// Whether a restart counts frames from the start again or goes on counting, as a
+// transcript that numbers every frame of a session does.
+enum class FrameCount { StartsAnew, GoesOn };
 // A new game process: the world is made anew (the plug-in unloaded, process-wide
 // state and all), the player kept where they stood with their cash, and the hour
 // kept; what is traced stays as it was set.
-void restartWorldKeepingPlayer();
+void restartWorldKeepingPlayer(FrameCount frames = FrameCount::StartsAnew);
 // restartWorldKeepingPlayer, then the plug-in module loaded from this path; false
 // if it cannot be loaded.
-bool restartGame(const std::string& pluginPath);
+bool restartGame(const std::string& pluginPath, FrameCount frames = FrameCount::StartsAnew);
 
 } // namespace sim

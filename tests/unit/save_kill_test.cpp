@@ -50,8 +50,17 @@ void runAndKill(int microseconds) {
     startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
     PROCESS_INFORMATION process{};
     std::string command = '"' + churnProgram() + '"';
-    ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                               &startup, &process));
+    // Wine refuses a process now and then while the machine is busy with other
+    // tests; that says nothing about the save, so it is asked again.
+    bool started = false;
+    for (int attempt = 0; attempt < 5 && !started; ++attempt) {
+        started = CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                 nullptr, &startup, &process) != 0;
+        if (!started) {
+            Sleep(100);
+        }
+    }
+    ASSERT_TRUE(started) << "the saving program could not be started: error " << GetLastError();
     CloseHandle(writeEnd);
     char ready = 0;
     DWORD got = 0;

@@ -24,48 +24,27 @@ void writeGameFile(const std::string& name, const std::string& bytes) {
     file << bytes;
 }
 
-Vec3 positionOf(const scenario::Place& place) {
-    const auto& counters = sim::bankCounters();
-    switch (place.kind) {
-    case scenario::Place::Kind::Counter:
-        return counters[static_cast<std::size_t>(place.counter)].anchor;
-    case scenario::Place::Kind::StandSpot:
-        return counters[static_cast<std::size_t>(place.counter)].standSpot;
-    case scenario::Place::Kind::Point:
-        return Vec3{place.point.x, place.point.y, place.point.z};
-    case scenario::Place::Kind::Away:
-        break;
-    }
-    return Vec3{0.0f, 0.0f, 0.0f}; // far from every counter
+void cannotLoad(Run& run) {
+    teller::stop(run, "the plug-in loads", "cannot load " + run.options.plugin);
 }
 
-Entity entityNearPlayer(Entity& cached, const char* model, bool isPed) {
-    if (cached == 0) {
-        Vec3 spot = sim::world().player.position;
-        spot.x += 1.5f;
-        cached = sim::addPed(sim::gameHash(model), spot, isPed);
-    }
-    return cached;
-}
-
-bool loadPlugin(Run& run) {
-    if (!sim::loadPlugin(run.options.plugin)) {
-        teller::stop(run, "the plug-in loads", "cannot load " + run.options.plugin);
-        return false;
-    }
-    return true;
-}
-
-bool untilMet(const Action& a) {
+sim::Condition conditionOf(const Action& a) {
     switch (a.condition) {
     case scenario::Condition::Arrived:
-        return sim::world().visit.playerTask.activity == sim::Activity::Scenario;
+        return sim::arrivedCondition();
     case scenario::Condition::Offered:
-        return sim::offered(a.texts[0]);
+        return sim::offeredCondition(a.texts[0]);
     case scenario::Condition::Frame:
-        return static_cast<std::int64_t>(sim::world().frame) >= a.number;
+        break;
     }
-    return true;
+    return sim::frameCondition(static_cast<std::uint64_t>(a.number));
+}
+
+sim::TargetKind targetKindOf(const std::string& word) {
+    return word == "clerk"    ? sim::TargetKind::Clerk
+           : word == "ped"    ? sim::TargetKind::Ped
+           : word == "object" ? sim::TargetKind::Object
+                              : sim::TargetKind::None;
 }
 
 } // namespace
@@ -112,7 +91,9 @@ void start(Run& run, const Action&) {
     if (sim::pluginLoaded()) {
         return fail(run, "the plug-in not yet loaded", "it is loaded already");
     }
-    loadPlugin(run);
+    if (!sim::loadPlugin(run.options.plugin)) {
+        cannotLoad(run);
+    }
 }
 
 void stop(Run&, const Action&) {
@@ -122,23 +103,9 @@ void stop(Run&, const Action&) {
 // A new game process: the plug-in loads afresh with its process-wide state, the
 // game keeps the player where and as they were, the files and the frame count.
 void restart(Run& run, const Action&) {
-    const sim::World& old = sim::world();
-    const Vec3 position = old.player.position;
-    const std::int64_t cash = old.visit.cash;
-    const std::int32_t hour = old.sites.clockHour;
-    const std::uint64_t frame = old.frame;
-    const bool trace = old.keepWholeTrace;
-    sim::resetWorld();
-    sim::World& world = sim::world();
-    world.player.position = position;
-    world.visit.cash = cash;
-    world.sites.clockHour = hour;
-    world.frame = frame;
-    world.keepWholeTrace = trace;
-    world.traceEnabled = trace;
-    run.otherPed = 0;
-    run.object = 0;
-    loadPlugin(run);
+    if (!sim::restartGame(run.options.plugin, sim::FrameCount::GoesOn)) {
+        cannotLoad(run);
+    }
 }
 
 void restartScript(Run& run, const Action&) {
@@ -149,76 +116,54 @@ void restartScript(Run& run, const Action&) {
 }
 
 void hour(Run&, const Action& a) {
-    sim::world().sites.clockHour = static_cast<std::int32_t>(a.number);
+    sim::setHour(static_cast<std::int32_t>(a.number));
 }
 
 void cash(Run&, const Action& a) {
-    sim::world().visit.cash = a.number;
+    sim::setCash(a.number);
 }
 
 void place(Run&, const Action& a) {
-    sim::world().player.position = positionOf(a.place);
+    sim::placePlayer(a.place);
 }
 
+// Only --max-frames bounds a walk, as it bounds every frame played.
 void walk(Run& run, const Action& a) {
-    const Vec3 goal = positionOf(a.place);
-    sim::World& world = sim::world();
-    while (!sim::stepToward(world.player.position, goal, world.visit.walkStepPerFrame)) {
-        if (!playFrame(run)) {
-            return;
-        }
-    }
+    sim::walkTo(a.place, INT64_MAX, frameDriver(run));
 }
 
-void target(Run& run, const Action& a) {
-    if (a.word == "clerk") {
-        sim::targetEntity(sim::bankCounters()[static_cast<std::size_t>(a.counter)].clerk);
-    } else if (a.word == "ped") {
-        sim::targetEntity(entityNearPlayer(run.otherPed, "A_M_M_RANCHER_01", true));
-    } else if (a.word == "object") {
-        sim::targetEntity(entityNearPlayer(run.object, "P_CHAIR02X", false));
-    } else {
-        sim::stopTargeting();
-    }
+void target(Run&, const Action& a) {
+    sim::target(targetKindOf(a.word), a.counter);
 }
 
+// Two texts in one step are one frame's completions: if either is not offered,
+// neither is completed and no frame is played.
 void complete(Run& run, const Action& a) {
-    bool any = false;
     for (const std::string& text : a.texts) {
-        if (sim::completePrompt(text)) {
-            any = true;
-        } else {
+        if (!sim::offered(text)) {
             fail(run, "\"" + text + "\" offered, to complete it", offeredList());
         }
     }
-    if (any) {
-        playFrame(run); // the game reports the completions in the next frame
-    }
+    sim::completeTogether(a.texts, frameDriver(run));
 }
 
 void frames(Run& run, const Action& a) {
-    playFrames(run, a.number);
+    sim::playFrames(a.number, frameDriver(run));
 }
 
 void until(Run& run, const Action& a) {
-    for (std::int64_t played = 0; !untilMet(a); ++played) {
-        if (played == a.bound) {
-            return teller::stop(run, "reached within " + std::to_string(a.bound) + " frames",
-                                "not reached; stopped at frame " +
-                                    std::to_string(sim::world().frame));
-        }
-        if (!playFrame(run)) {
-            return;
-        }
+    if (sim::waitUntil(conditionOf(a), a.bound, frameDriver(run)) == sim::Outcome::OutOfTime) {
+        teller::stop(run, "reached within " + std::to_string(a.bound) + " frames",
+                     "not reached; stopped at frame " + std::to_string(sim::world().frame));
     }
 }
 
 void die(Run&, const Action&) {
-    sim::world().visit.dead = true;
+    sim::setDead(true);
 }
 
 void revive(Run&, const Action&) {
-    sim::world().visit.dead = false;
+    sim::setDead(false);
 }
 
 void vanish(Run& run, const Action& a) {
@@ -233,7 +178,7 @@ void vanish(Run& run, const Action& a) {
 }
 
 void speech(Run&, const Action& a) {
-    sim::world().visit.speechBusy = a.word == "busy" ? 1 : 0;
+    sim::setSpeechAllowed(a.word != "busy");
 }
 
 void expect(Run& run, const Action& a) {

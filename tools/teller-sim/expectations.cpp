@@ -5,6 +5,7 @@
 
 #include "sim/bank_counters.h"
 #include "sim/player.h"
+#include "sim/save_file.h"
 #include "sim/sim.h"
 #include "sim/world_sites.h"
 
@@ -29,25 +30,18 @@ void expectEqual(Run& run, const std::string& expected, const std::string& seen)
     }
 }
 
+// A file that does not hold two clean numbers is shown as what it holds: what
+// the plug-in makes of it is not a balance the file states.
 std::string shownBalanceInFile() {
     const auto bytes = readWholeFile("Banking.dat");
     if (!bytes) {
         return "no Banking.dat";
     }
-    const std::string& text = *bytes;
-    const auto start = text.find_first_not_of(" \t\r\n");
-    std::size_t end = start == std::string::npos ? 0 : start;
-    if (end < text.size() && text[end] == '-') {
-        ++end;
+    const sim::SaveFileNumbers numbers = sim::readSaveFileNumbers(*bytes);
+    if (!numbers.clean) {
+        return "Banking.dat holds " + quoted(*bytes);
     }
-    while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
-        ++end;
-    }
-    const std::string number = start == std::string::npos ? "" : text.substr(start, end - start);
-    if (number.empty() || number == "-" || number.size() > 11) {
-        return "Banking.dat holds " + quoted(text);
-    }
-    return money(std::stoll(number));
+    return money(*numbers.balance);
 }
 
 } // namespace

@@ -8,9 +8,10 @@
 #include "scenario.h"
 #include "verb_table.h"
 
+#include "sim/game_folder.h"
+
 #include <CLI/CLI.hpp>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -69,23 +70,6 @@ std::string commandName(const char* argv0) {
     std::string name = argv0 != nullptr ? argv0 : "teller-sim";
     const auto slash = name.find_last_of("/\\");
     return slash == std::string::npos ? name : name.substr(slash + 1);
-}
-
-fs::path freshGameFolder() {
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    return fs::temp_directory_path() / ("teller-sim-" + std::to_string(stamp));
-}
-
-// A scenario may have made the folder or its files read-only, which Windows will
-// not remove.
-void removeGameFolder(const fs::path& folder) {
-    std::error_code error;
-    teller::forbidNewFiles(folder, false);
-    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, error);
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
-        fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add, error);
-    }
-    fs::remove_all(folder, error);
 }
 
 } // namespace
@@ -168,7 +152,7 @@ int main(int argc, char** argv) {
     if (options.plugin.find_first_of("/\\") != std::string::npos) {
         options.plugin = fs::absolute(options.plugin).string();
     }
-    const fs::path folder = gameDir.empty() ? freshGameFolder() : fs::path(gameDir);
+    const fs::path folder = gameDir.empty() ? sim::makeGameFolder("sim") : fs::path(gameDir);
     std::error_code error;
     fs::create_directories(folder, error);
     fs::current_path(folder, error);
@@ -191,7 +175,11 @@ int main(int argc, char** argv) {
     fs::current_path(fs::temp_directory_path(), error);
     teller::forbidNewFiles(folder, false); // a kept folder is left as a person can use it
     if (gameDir.empty() && !keep) {
-        removeGameFolder(folder);
+        sim::removeGameFolder(folder);
+    } else if (gameDir.empty()) {
+        // The folder's name is made up at random: say where Teller.log and the files are.
+        std::fprintf(stderr, "teller-sim: the game folder is kept in %s\n",
+                     folder.string().c_str());
     }
     if (reporter.style == teller::ReportStyle::Json) {
         std::printf("{\"summary\":{\"passed\":%d,\"failed\":%d}}\n", outcome.passed,

@@ -19,28 +19,17 @@ std::string money(std::int64_t cents) {
     return (cents < 0 ? "-$" : "$") + std::to_string(magnitude / 100) + "." + fraction;
 }
 
-namespace {
-std::string withoutMarkup(const std::string& line) {
-    const auto open = line.find('>');
-    const auto close = line.rfind("</FONT>");
-    if (open == std::string::npos || close == std::string::npos || close < open) {
-        return line;
-    }
-    return line.substr(open + 1, close - open - 1);
-}
-} // namespace
-
 // The balance (drawn last of the balance and its shadow), then any line below it
 // such as the failed-save warning, joined by " / ".
 std::string shownHud() {
-    const auto texts = sim::hudTexts();
+    const auto texts = sim::hudTextsShown();
     if (texts.empty()) {
         return "";
     }
     const std::size_t first = texts.size() >= 2 ? 1 : 0;
-    std::string shown = withoutMarkup(texts[first]);
+    std::string shown = texts[first];
     for (std::size_t i = first + 1; i < texts.size(); ++i) {
-        shown += " / " + withoutMarkup(texts[i]);
+        shown += " / " + texts[i];
     }
     return shown;
 }

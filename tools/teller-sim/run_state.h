@@ -4,7 +4,7 @@
 #include "file_watch.h"
 #include "runner.h"
 
-#include "native/types.h"
+#include "sim/player.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,16 +18,16 @@ struct Run {
     std::int64_t framesPlayed = 0;
     std::size_t faultsSeen = 0;
     FileWatch saveWatch{"Banking.dat", std::nullopt};
-    Entity otherPed = 0;
-    Entity object = 0;
 };
 
 // A failure of the current step; `stop` also ends the run after it.
 void fail(Run& run, std::string expected, std::string seen);
 void stop(Run& run, std::string expected, std::string seen);
-// One frame of the game; false when the run cannot go on.
+// One frame of the game, bounded by --max-frames, with its saves and trace kept
+// for the step; false when the run cannot go on.
 bool playFrame(Run& run);
-bool playFrames(Run& run, std::int64_t count);
+// The player's actions play their frames through playFrame.
+sim::FrameDriver frameDriver(Run& run);
 // "offered: "Deposits", "Back"", or why nothing is.
 std::string offeredList();
 // A text as a scenario would write it, in quotes with its escapes.

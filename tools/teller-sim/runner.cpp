@@ -108,13 +108,8 @@ bool playFrame(Run& run) {
     return true;
 }
 
-bool playFrames(Run& run, std::int64_t count) {
-    for (std::int64_t i = 0; i < count; ++i) {
-        if (!playFrame(run)) {
-            return false;
-        }
-    }
-    return true;
+sim::FrameDriver frameDriver(Run& run) {
+    return {[](void* context) { return playFrame(*static_cast<Run*>(context)); }, &run};
 }
 
 std::string offeredList() {

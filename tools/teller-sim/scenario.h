@@ -2,6 +2,8 @@
 // Scenario files: plain text, one action per line, '#' starts a comment.
 // Parsing checks the whole file before anything runs.
 
+#include "sim/player.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -51,19 +53,9 @@ enum class Check {
 
 enum class Condition { Arrived, Offered, Frame };
 
-struct Point {
-    float x = 0.0f;
-    float y = 0.0f;
-    float z = 0.0f;
-};
-
 // Where a place or walk goes: a counter (0 to 3 for A to D), its stand spot, away
-// from every counter, or a point.
-struct Place {
-    enum class Kind { Counter, StandSpot, Away, Point } kind = Kind::Away;
-    int counter = 0;
-    Point point;
-};
+// from every counter, or a point; the player's own kind of place.
+using Place = sim::Place;
 
 struct Action {
     int line = 0;

@@ -54,7 +54,7 @@ const VerbRow verbs[] = {
      p::target, a::target},
     {Verb::Complete, "complete", nullptr, "complete \"text\" ...",
      "completes offered prompts as a player would, all in one frame, and plays the frame that "
-     "reports them",
+     "reports them; if one is not offered, none is completed and no frame is played",
      p::complete, a::complete},
     {Verb::Frames, "frames", "frame", "frames N", "plays N frames (`frame` plays one)", p::frames,
      a::frames},
@@ -86,8 +86,10 @@ const CheckRow checks[] = {
      "or none",
      p::hud, c::hud},
     {Check::Cash, "cash", "cash $x", "the cash the player carries", p::amount, c::cash},
-    {Check::Balance, "balance", "balance $x", "the balance in `Banking.dat`", p::amount,
-     c::balance},
+    {Check::Balance, "balance", "balance $x",
+     "the balance in `Banking.dat` (a file that does not load cleanly fails, showing what it "
+     "holds)",
+     p::amount, c::balance},
     {Check::File, "file", "file \"bytes\"|none", "the bytes of `Banking.dat`, or no file", p::file,
      c::file},
     {Check::Doors, "doors", "doors locked|unlocked|untouched",
