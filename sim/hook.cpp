@@ -9,6 +9,7 @@
 #include "sim/plugin_loader.h"
 #include "sim/script_context.h"
 #include "sim/win32_standins.h"
+#include "ui/prompt_record.h"
 #include "world/blip_record.h"
 
 #include <algorithm>
@@ -65,6 +66,7 @@ void resetWorld() {
     h.world = World{};
     // A new game process has none of the variables the last game's Teller set.
     SetEnvironmentVariableA(blipRecordVariable, nullptr);
+    SetEnvironmentVariableA(promptRecordVariable, nullptr);
     SetEnvironmentVariableA(logMarkerVariable, nullptr);
 #ifndef _WIN32
     debugOutput().clear();

@@ -20,7 +20,8 @@ SimPrompt* findPrompt(World& world, const Call& call, const char* what) {
     // prompt is; otherwise newest first (a restarted script's prompts are last).
     auto& prompts = world.visit.prompts;
     if (!prompts.empty() && handle >= prompts.front().handle) {
-        const auto guess = static_cast<std::size_t>((handle - prompts.front().handle) / 7);
+        const auto guess =
+            static_cast<std::size_t>((handle - prompts.front().handle) / VisitWorld::promptStep);
         if (guess < prompts.size() && prompts[guess].handle == handle) {
             return &prompts[guess];
         }
@@ -65,7 +66,7 @@ bool onOff(World& world, const Call& call, const char* what) {
 void registerBegin(World& world, Call& call) {
     SimPrompt prompt;
     prompt.handle = world.visit.nextPrompt;
-    world.visit.nextPrompt += 7;
+    world.visit.nextPrompt += VisitWorld::promptStep;
     world.visit.prompts.push_back(prompt);
     resultInt(call, prompt.handle);
 }

@@ -12,4 +12,16 @@ VisitWorld::VisitWorld() {
     }
 }
 
+PromptId registerOtherScriptsPrompt(World& world, const std::string& text) {
+    SimPrompt prompt;
+    prompt.handle = world.visit.nextPrompt;
+    world.visit.nextPrompt += VisitWorld::promptStep;
+    prompt.text = text;
+    prompt.mode = PromptMode::Standard;
+    prompt.control = "INPUT_JUMP";
+    prompt.enabled = prompt.visible = prompt.registered = prompt.offeredAtYield = true;
+    world.visit.prompts.push_back(prompt);
+    return prompt.handle;
+}
+
 } // namespace sim

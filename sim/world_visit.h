@@ -11,6 +11,8 @@
 
 namespace sim {
 
+struct World;
+
 // How a prompt is completed, as the game was told at registration.
 enum class PromptMode { Unset, Hold, Standard };
 
@@ -108,8 +110,9 @@ struct VisitWorld {
     // A bank clerk at each counter of the plug-in's table.
     VisitWorld();
 
-    std::vector<SimPrompt> prompts; // every prompt registered, in order
-    PromptId nextPrompt = 0x500;    // the handle the next prompt gets
+    std::vector<SimPrompt> prompts;           // every prompt registered, in order
+    PromptId nextPrompt = 0x500;              // the handle the next prompt gets
+    static constexpr PromptId promptStep = 7; // between one prompt's handle and the next
 
     // A bank clerk stands at each counter; tests add other characters and objects.
     std::vector<SimPed> peds;
@@ -141,5 +144,9 @@ struct VisitWorld {
     int dictionaryRequests = 0;        // this frame's
     int dictionaryReleases = 0;        // this frame's
 };
+
+// Another script of the game registers a prompt of its own and has it offered
+// since the last frame; Teller must leave it so.
+PromptId registerOtherScriptsPrompt(World& world, const std::string& text);
 
 } // namespace sim

@@ -7,12 +7,15 @@
 #include "native/hook.h"
 #include "native/log.h"
 #include "native/natives.h"
+#include "ui/prompt_record.h"
 #include "ui/prompts.h"
 
 void startBankLoop(LoopState& state) {
     state = LoopState{};
+    withdrawRecordedPrompts();
     registerMainPrompts();
     registerCreditPrompts();
+    keepPromptRecord();
     state.playerPed = fetchPlayerPed();
     logScriptStart();
     state.settings = readSettings();

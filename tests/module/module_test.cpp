@@ -5,10 +5,12 @@
 #include "native/natives.h"
 #include "support/fixture.h"
 #include "support/visit.h"
+#include "ui/prompt_table.h"
 
 #include <gmock/gmock.h>
 
 using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAreArray;
 
 namespace {
 
@@ -81,6 +83,39 @@ TEST_F(ModuleTest, AHundredHotReloadsStayBalanced) {
     EXPECT_EQ(registered, 0);
     EXPECT_EQ(handlers, 0);
     EXPECT_EQ(sim::keyboardHandler(), nullptr);
+}
+
+// Wherever a copy is unloaded (at the clerk, in the main menu, in the deposit
+// menu), the game keeps its prompts switched as it left them, and the next copy
+// must withdraw them: each text is offered once.
+TEST_F(ModuleTest, AHundredHotReloadsOfferEachPromptOnce) {
+    writeFile("Banking.dat", "50000 0");
+    sim::setCash(2000); // with $500 in the bank and $20 on hand, every option is offered
+    std::vector<std::string> depositMenu;
+    for (PromptKey key : depositMenuOrder) {
+        depositMenu.push_back(promptText(key));
+    }
+    for (int round = 0; round < 100; ++round) {
+        loadModule();
+        standAtCounter(0);
+        targetClerk(0);
+        sim::runFrames(2);
+        ASSERT_THAT(sim::offeredTexts(), ElementsAre(promptText(PromptKey::Banking)))
+            << "round " << round;
+        if (round % 3 > 0) {
+            visitCounter(0);
+            ASSERT_THAT(sim::offeredTexts(),
+                        ElementsAre(promptText(PromptKey::Deposits), promptText(PromptKey::Back)))
+                << "round " << round;
+        }
+        if (round % 3 > 1) {
+            openDepositMenu();
+            sim::runFrame();
+            ASSERT_THAT(sim::offeredTexts(), UnorderedElementsAreArray(depositMenu))
+                << "round " << round;
+        }
+        sim::unloadPlugin();
+    }
 }
 
 } // namespace

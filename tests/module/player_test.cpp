@@ -6,6 +6,7 @@
 #include "sim/player.h"
 #include "support/fixture.h"
 #include "support/visit.h"
+#include "ui/prompt_record.h"
 #include "ui/prompt_table.h"
 
 #include <gmock/gmock.h>
@@ -52,13 +53,14 @@ TEST_F(PlayerTest, ARestartedScriptsPromptsAreTheOnesAskedAbout) {
     EXPECT_EQ(sim::world().visit.playerTask.activity, sim::Activity::Scenario);
 }
 
-// An unloaded copy cannot switch its prompts off: its "Banking" stays offered
-// beside the new copy's.
+// An unloaded copy cannot switch its prompts off, and a new copy that finds no
+// record of them leaves its "Banking" offered beside its own.
 TEST_F(PlayerTest, OfTwoPromptsOfferedUnderOneTextTheCurrentCopysIsCompleted) {
     standAtCounter(0);
     targetClerk(0);
     sim::runFrame();
     sim::unloadPlugin();
+    SetEnvironmentVariableA(promptRecordVariable, nullptr); // the record is lost
     loadModule();
     sim::runFrame();
     ASSERT_EQ(sim::offeredTexts(), (std::vector<std::string>{promptText(PromptKey::Banking),

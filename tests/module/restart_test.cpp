@@ -5,7 +5,9 @@
 
 #include "support/fixture.h"
 #include "support/visit.h"
+#include "ui/prompt_record.h"
 #include "ui/prompt_table.h"
+#include "ui/prompts.h"
 #include "world/blip_record.h"
 
 #include <gmock/gmock.h>
@@ -86,19 +88,71 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(param.param).name) + (script ? "Script" : "HotReload");
     });
 
-// The earlier run's prompts stay in the game; none of them may stay offered.
-TEST_F(GameTest, ARestartInAnOpenMenuLeavesNoPromptOffered) {
+class PromptRestartTest : public GameTest, public ::testing::WithParamInterface<Restart> {};
+
+// The earlier run's prompts stay in the game with the switches its last frame
+// set; none of them may stay offered beside the new run's.
+TEST_P(PromptRestartTest, ARestartInTheDepositMenuLeavesNoPromptOffered) {
+    writeFile("Banking.dat", "50000 0");
+    sim::setCash(2000); // with $500 in the bank and $20 on hand, every option is offered
     loadModule();
     visitCounter(0);
     openDepositMenu();
-    ASSERT_TRUE(sim::offered(promptText(PromptKey::Back)));
-    sim::restartScript();
+    sim::runFrame();
+    ASSERT_THAT(sim::offeredTexts(), ::testing::SizeIs(std::size(depositMenuOrder)));
+    restart(GetParam());
     sim::runFrames(2);
     EXPECT_THAT(sim::offeredTexts(), ::testing::IsEmpty());
     targetClerk(0);
     sim::runFrame();
     EXPECT_THAT(sim::offeredTexts(), ::testing::ElementsAre(promptText(PromptKey::Banking)));
 }
+
+TEST_P(PromptRestartTest, ARestartAtTheClerkOffersEachPromptOnce) {
+    loadModule();
+    standAtCounter(0);
+    targetClerk(0);
+    sim::runFrames(2);
+    ASSERT_THAT(sim::offeredTexts(), ::testing::ElementsAre(promptText(PromptKey::Banking)));
+    restart(GetParam());
+    sim::runFrames(2);
+    EXPECT_THAT(sim::offeredTexts(), ::testing::ElementsAre(promptText(PromptKey::Banking)));
+    visitCounter(0);
+    EXPECT_THAT(sim::offeredTexts(), ::testing::ElementsAre(promptText(PromptKey::Deposits),
+                                                            promptText(PromptKey::Back)));
+}
+
+int switchesOf(PromptId prompt, std::uint64_t native) {
+    int off = 0;
+    for (const sim::TraceEntry& call : sim::callsOf(native)) {
+        off += static_cast<PromptId>(call.args[0]) == prompt && call.args[1] == 0 ? 1 : 0;
+    }
+    return off;
+}
+
+// A hot reload must find every prompt of the copy before it; a restarted script
+// withdraws its own earlier prompts, and no second withdrawal may follow.
+TEST_P(PromptRestartTest, TheStartUpSwitchesEachEarlierPromptOffOnce) {
+    loadModule();
+    sim::runFrame();
+    std::vector<PromptId> earlier;
+    for (const sim::SimPrompt& prompt : sim::world().visit.prompts) {
+        earlier.push_back(prompt.handle);
+    }
+    ASSERT_EQ(earlier.size(), std::size_t{promptCount});
+    restart(GetParam());
+    sim::runFrame(); // the start-up, and the new run's first frame
+    for (PromptId prompt : earlier) {
+        EXPECT_EQ(switchesOf(prompt, native::PromptSetEnabled), 1) << "prompt " << prompt;
+        EXPECT_EQ(switchesOf(prompt, native::PromptSetVisible), 1) << "prompt " << prompt;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Restarts, PromptRestartTest,
+                         ::testing::Values(Restart::Script, Restart::HotReload),
+                         [](const auto& param) {
+                             return param.param == Restart::Script ? "Script" : "HotReload";
+                         });
 
 } // namespace
 
@@ -184,6 +238,86 @@ TEST_F(GameTest, ANewGameHasNoRecordOfTheLastGamesBlips) {
         EXPECT_TRUE(live(blip)) << "blip " << blip;
     }
     EXPECT_EQ(sim::liveBlips(sim::world()).size(), others.size() + counterCount);
+}
+
+} // namespace
+
+namespace {
+
+// Another script's prompts, offered before Teller starts: a fresh game hands out
+// prompt handles from 0x500 (1280) on, seven apart.
+std::vector<PromptId> registerOtherScriptsPrompts(int count) {
+    std::vector<PromptId> handles;
+    for (int i = 0; i < count; ++i) {
+        handles.push_back(
+            sim::registerOtherScriptsPrompt(sim::world(), "Other " + std::to_string(i)));
+    }
+    return handles;
+}
+
+// The first count of those handles as Teller writes them.
+std::string promptHandles(int count) {
+    std::string record;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) {
+            record += ' ';
+        }
+        record += std::to_string(1280 + 7 * i);
+    }
+    return record;
+}
+
+struct PromptRecordCase {
+    const char* name;
+    std::string record;
+    std::vector<std::size_t> withdrawn; // which of the other script's prompts Teller switches off
+};
+
+void PrintTo(const PromptRecordCase& c, std::ostream* out) {
+    *out << c.name << " \"" << c.record << '"';
+}
+
+class LeftPromptRecordTest : public GameTest,
+                             public ::testing::WithParamInterface<PromptRecordCase> {};
+
+TEST_P(LeftPromptRecordTest, OnlyAWellFormedRecordWithdrawsPrompts) {
+    const PromptRecordCase& c = GetParam();
+    const std::vector<PromptId> others = registerOtherScriptsPrompts(promptCount + 1);
+    ASSERT_EQ(others.front(), 1280);
+    SetEnvironmentVariableA(promptRecordVariable, c.record.c_str());
+    loadModule();
+    sim::runFrames(2);
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        const bool withdrawn = std::ranges::find(c.withdrawn, i) != c.withdrawn.end();
+        EXPECT_EQ(sim::offered("Other " + std::to_string(i)), !withdrawn) << "prompt " << others[i];
+    }
+    EXPECT_EQ(sim::offeredTexts().size(), others.size() - c.withdrawn.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, LeftPromptRecordTest,
+    ::testing::Values(PromptRecordCase{"AsTellerWritesIt",
+                                       promptHandles(promptCount),
+                                       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+                      PromptRecordCase{"FewerWithANoneAndARepeat", "1280 0 1287 1287", {0, 1}},
+                      PromptRecordCase{"MoreThanAPromptEach", promptHandles(promptCount + 1), {}},
+                      PromptRecordCase{"Empty", "", {}},
+                      PromptRecordCase{"NotNumbers", "bank prompts", {}},
+                      PromptRecordCase{"ANumberThenText", "1280 1287x", {}},
+                      PromptRecordCase{
+                          "LongerThanTellerWrites", std::string(200, '0') + "1280", {}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// A fresh game hands out the same handles again: the last game's record must not
+// make Teller withdraw prompts of this one.
+TEST_F(GameTest, ANewGameHasNoRecordOfTheLastGamesPrompts) {
+    loadModule();
+    sim::runFrames(2);
+    sim::resetWorld();
+    registerOtherScriptsPrompts(promptCount);
+    loadModule();
+    sim::runFrames(2);
+    EXPECT_EQ(sim::offeredTexts().size(), std::size_t{promptCount});
 }
 
 } // namespace

@@ -138,12 +138,13 @@ TEST(ScenarioParse, CompletesSeveralPromptsInOneAction) {
 // way the action holds the plug-in's text.
 TEST(ScenarioParse, NamesPromptsByKeyOrByText) {
     const std::string cashInAll = promptText(PromptKey::CashInAll);
+    const std::string back = promptText(PromptKey::Back);
     const std::pair<std::string, std::vector<std::string>> lines[] = {
         {"complete CashInAll", {cashInAll}},
         {"complete cashinall", {cashInAll}},
         {"complete CASHINALL", {cashInAll}},
         {"complete \"" + cashInAll + "\"", {cashInAll}},
-        {"expect not offered CashOut10 \"Back\"", {promptText(PromptKey::CashOut10), "Back"}},
+        {"expect not offered CashOut10 \"" + back + "\"", {promptText(PromptKey::CashOut10), back}},
         {"until offered Banking max 5", {promptText(PromptKey::Banking)}},
         {"expect menu", {}},
     };
