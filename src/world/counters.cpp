@@ -51,8 +51,8 @@ bool withinReach(const CounterSpot& counter, const Vec3& playerPos) {
 } // namespace
 
 CounterSelection initialSelection() {
-    const CounterSpot& last = counterSpots[counterCount - 1];
-    return CounterSelection{last.anchor, last.standHeading};
+    const CounterSpot& start = counterSpots[startCounter];
+    return CounterSelection{start.anchor, start.standHeading};
 }
 
 void selectCounter(CounterSelection& selection, const Vec3& playerPos) {

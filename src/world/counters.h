@@ -35,8 +35,14 @@ struct CounterSelection {
     std::int32_t selectedHeading; // whole degrees
 };
 
-// Before any counter has matched: counter D's anchor and its heading, so that a
-// walk started before the first visit still has somewhere defined to go.
+// The counter whose anchor and heading stand as the selection before any counter
+// has matched: D, Saint Denis. Named on its own so that a counter added to the
+// table does not move the start.
+constexpr int startCounter = 3;
+static_assert(startCounter < counterCount, "the starting counter is a row of the table");
+
+// Before any counter has matched: the starting counter's anchor and heading, so
+// that a walk started before the first visit still has somewhere defined to go.
 CounterSelection initialSelection();
 
 // Updates the selection from the player's position.
