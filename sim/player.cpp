@@ -210,6 +210,14 @@ Condition frameCondition(std::uint64_t frame) {
     return Condition{Condition::Kind::Frame, "", frame};
 }
 
+Condition holdsCondition(bool (*holds)(void*), void* context) {
+    Condition condition;
+    condition.kind = Condition::Kind::Holds;
+    condition.holds = holds;
+    condition.context = context;
+    return condition;
+}
+
 bool conditionMet(const Condition& condition) {
     switch (condition.kind) {
     case Condition::Kind::Offered:
@@ -218,6 +226,8 @@ bool conditionMet(const Condition& condition) {
         return world().visit.playerTask.activity == Activity::Scenario;
     case Condition::Kind::Frame:
         return world().frame >= condition.frame;
+    case Condition::Kind::Holds:
+        return condition.holds(condition.context);
     }
     return true;
 }

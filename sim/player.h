@@ -107,9 +107,12 @@ struct Condition {
         Offered, // a prompt with this text is offered
         Arrived, // the player stands at the counter, playing the teller scenario
         Frame,   // the world's frame count has reached this frame
+        Holds,   // the caller's own test answers true
     } kind = Kind::Arrived;
-    std::string text;        // for Offered: the prompt's text
-    std::uint64_t frame = 0; // for Frame: the frame number
+    std::string text;               // for Offered: the prompt's text
+    std::uint64_t frame = 0;        // for Frame: the frame number
+    bool (*holds)(void*) = nullptr; // for Holds: the test, asked before each frame
+    void* context = nullptr;        // for Holds: handed to the test
 };
 // A prompt with this text is offered.
 Condition offeredCondition(const std::string& text);
@@ -117,6 +120,8 @@ Condition offeredCondition(const std::string& text);
 Condition arrivedCondition();
 // The world's frame count has reached frame.
 Condition frameCondition(std::uint64_t frame);
+// The caller's own test, given the context, answers true.
+Condition holdsCondition(bool (*holds)(void*), void* context);
 // Whether the condition holds now.
 bool conditionMet(const Condition& condition);
 // Plays frames until the condition holds (at once if it holds already); OutOfTime

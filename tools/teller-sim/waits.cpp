@@ -4,6 +4,7 @@
 #include "actions.h"
 #include "observe.h"
 
+#include "sim/player.h"
 #include "sim/sim.h"
 
 #include <string>
@@ -17,15 +18,11 @@ using scenario::Action;
 // stops the run with `expected` and what seen() says if they do not bring it.
 template <class Met, class Seen>
 void waitFor(Run& run, const Action& a, const std::string& expected, Met met, Seen seen) {
-    for (std::int64_t played = 0; !met(); ++played) {
-        if (played == a.bound) {
-            return teller::stop(run, expected + " within " + std::to_string(a.bound) + " frames",
-                                seen() + "; stopped at frame " +
-                                    std::to_string(sim::world().frame));
-        }
-        if (!playFrame(run)) {
-            return;
-        }
+    const auto holds = [](void* test) { return (*static_cast<Met*>(test))(); };
+    const sim::Condition condition = sim::holdsCondition(holds, &met);
+    if (sim::waitUntil(condition, a.bound, frameDriver(run)) == sim::Outcome::OutOfTime) {
+        teller::stop(run, expected + " within " + std::to_string(a.bound) + " frames",
+                     seen() + "; stopped at frame " + std::to_string(sim::world().frame));
     }
 }
 
