@@ -16,12 +16,13 @@ if(NOT files STREQUAL "Banks.ini;CHANGES.txt;LICENSE.txt;Teller-README.txt;Telle
     message(FATAL_ERROR "the release holds: ${files}")
 endif()
 
-# The player's text files open in Notepad, and the changes are this version's.
+# The player's text files, the settings among them, open in Notepad, and the changes are
+# this version's.
 set(unpacked ${BUILD_DIR}/package/check)
 file(REMOVE_RECURSE ${unpacked})
 file(MAKE_DIRECTORY ${unpacked})
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${zip} WORKING_DIRECTORY ${unpacked})
-foreach(text CHANGES.txt LICENSE.txt Teller-README.txt)
+foreach(text Banks.ini CHANGES.txt LICENSE.txt Teller-README.txt)
     # Read as bytes (as text, file(READ) drops CRs), each followed by a space:
     # a match of "0d 0a " or "0a " then starts on a byte.
     file(READ ${unpacked}/${text} bytes HEX)

@@ -5,8 +5,8 @@
 set(TELLER_VERSION ${PROJECT_VERSION})
 configure_file(${CMAKE_SOURCE_DIR}/dist/Teller-README.txt
                ${CMAKE_BINARY_DIR}/dist/Teller-README.txt @ONLY NEWLINE_STYLE CRLF)
-configure_file(${CMAKE_SOURCE_DIR}/dist/Banks.ini ${CMAKE_BINARY_DIR}/dist/Banks.ini
-               COPYONLY)
+configure_file(${CMAKE_SOURCE_DIR}/dist/Banks.ini ${CMAKE_BINARY_DIR}/dist/Banks.ini @ONLY
+               NEWLINE_STYLE CRLF)
 configure_file(${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/dist/LICENSE.txt @ONLY
                NEWLINE_STYLE CRLF)
 
