@@ -35,11 +35,14 @@ void keep(const teller::Step& step, void* context) {
     }
 }
 
-// Plays the scenario in a game folder of its own.
-Played play(const std::string& text) {
+// Plays the scenario in a game folder of its own, made ready by `prepare` if given.
+Played play(const std::string& text, void (*prepare)(const fs::path&) = nullptr) {
     const auto parsed = scenario::parse(text);
     EXPECT_THAT(parsed.errors, IsEmpty()) << text;
     const fs::path folder = sim::makeGameFolder("scenario-run");
+    if (prepare != nullptr) {
+        prepare(folder);
+    }
     const fs::path before = fs::current_path();
     fs::current_path(folder);
     teller::Options options;
@@ -95,6 +98,21 @@ TEST(ScenarioRun, AWaitThatRunsOutStopsTheRunSayingWhatItSaw) {
         EXPECT_THAT(played.failures[0], HasSubstr(c.seen));
         EXPECT_EQ(played.outcome.passed, 0); // nothing after it runs
     }
+}
+
+// A folder in the place of Banking.dat, which no scenario can write or remove.
+void folderAsSaveFile(const fs::path& folder) {
+    fs::create_directories(folder / "Banking.dat" / "inside");
+}
+
+TEST(ScenarioRun, AGameFileThatCannotBeWrittenOrRemovedFailsItsStep) {
+    const Played played = play("write Banking.dat \"5000 0\"\nremove Banking.dat\n"
+                               "write Banks.ini \"[MISC]\"\n",
+                               folderAsSaveFile);
+    ASSERT_EQ(played.failures.size(), 2u);
+    EXPECT_THAT(played.failures[0], HasSubstr("Banking.dat written / "));
+    EXPECT_THAT(played.failures[1], HasSubstr("Banking.dat removed / "));
+    EXPECT_EQ(played.outcome.failed, 2);
 }
 
 } // namespace

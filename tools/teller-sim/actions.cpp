@@ -19,9 +19,15 @@ namespace {
 namespace fs = std::filesystem;
 using scenario::Action;
 
-void writeGameFile(const std::string& name, const std::string& bytes) {
+// A file the scenario cannot write fails its step: the run goes on with the
+// file as it was, and the transcript says so rather than playing on unseen.
+void writeGameFile(Run& run, const std::string& name, const std::string& bytes) {
     std::ofstream file(name, std::ios::binary | std::ios::trunc);
     file << bytes;
+    file.close();
+    if (!file) {
+        fail(run, name + " written", "it cannot be written here");
+    }
 }
 
 void cannotLoad(Run& run) {
@@ -49,13 +55,16 @@ sim::TargetKind targetKindOf(const std::string& word) {
 
 } // namespace
 
-void write(Run&, const Action& a) {
-    writeGameFile(a.file, a.texts[0]);
+void write(Run& run, const Action& a) {
+    writeGameFile(run, a.file, a.texts[0]);
 }
 
-void remove(Run&, const Action& a) {
-    std::error_code ignored;
-    fs::remove(a.file, ignored);
+void remove(Run& run, const Action& a) {
+    std::error_code error;
+    fs::remove(a.file, error);
+    if (error) {
+        fail(run, a.file + " removed", error.message());
+    }
 }
 
 void protect(Run& run, const Action& a) {
@@ -79,12 +88,12 @@ void protect(Run& run, const Action& a) {
     }
 }
 
-void ini(Run&, const Action& a) {
+void ini(Run& run, const Action& a) {
     std::string text = "[MISC]\r\n";
     for (const std::string& pair : a.texts) {
         text += pair + "\r\n";
     }
-    writeGameFile("Banks.ini", text);
+    writeGameFile(run, "Banks.ini", text);
 }
 
 void start(Run& run, const Action&) {
