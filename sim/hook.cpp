@@ -2,6 +2,7 @@
 
 #include "sim/hook.h"
 
+#include "account/unsaved_pair.h"
 #include "native/log.h"
 #include "native/win32.h"
 #include "sim/dispatch.h"
@@ -68,6 +69,7 @@ void resetWorld() {
     SetEnvironmentVariableA(blipRecordVariable, nullptr);
     SetEnvironmentVariableA(promptRecordVariable, nullptr);
     SetEnvironmentVariableA(logMarkerVariable, nullptr);
+    SetEnvironmentVariableA(unsavedPairVariable, nullptr);
 #ifndef _WIN32
     debugOutput().clear();
 #endif

@@ -131,6 +131,14 @@ void logAccountLoad(const AccountLoad& load) {
     writeLog(line);
 }
 
+void logUnsavedPairRestored() {
+    LogLine line;
+    line << "Took the balance the run before had not saved yet (the script restarted,"
+            " or Teller was loaded again): ";
+    appendPair(line);
+    writeLog(line);
+}
+
 void startSaveReport() {
     report = SaveReport{};
 }

@@ -5,6 +5,8 @@
 
 // Logs what the start-up load found.
 void logAccountLoad(const AccountLoad& load);
+// Logs that the pair an earlier run held but never saved was taken over.
+void logUnsavedPairRestored();
 // A new run of saves: no save has failed yet, and the way saves go is not known.
 void startSaveReport();
 // Logs the first failure of a run of failed saves, the save that works again, and

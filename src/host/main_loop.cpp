@@ -3,6 +3,7 @@
 #include "account/account.h"
 #include "account/account_log.h"
 #include "account/transactions.h"
+#include "account/unsaved_pair.h"
 #include "host/money_prompts.h"
 #include "native/hook.h"
 #include "native/log.h"
@@ -22,6 +23,9 @@ void startBankLoop(LoopState& state) {
     logSettings();
     state.targetingPlayer = fetchTargetingPlayer();
     logAccountLoad(loadAccount());
+    if (restoreUnsavedPair()) {
+        logUnsavedPairRestored();
+    }
     startSaveReport();
     removeLeftoverBankBlips();
 }
@@ -31,7 +35,11 @@ namespace {
 void countToAutosave(std::int32_t& saveCounter) {
     ++saveCounter;
     if (saveCounter >= autosaveInterval) {
-        reportSave(saveAccount());
+        const SaveOutcome outcome = saveAccount();
+        reportSave(outcome);
+        if (outcome.failedStep == SaveStep::None) {
+            unsavedPairSaved();
+        }
         saveCounter = 0;
     }
 }
@@ -52,6 +60,7 @@ void runFrame(LoopState& state) {
     selectCounter(state.selection, state.playerPos);
     updateCounterMenu(state.menu, menuPlayer(state));
     runTransactions(moneyPromptCompleted);
+    recordUnsavedPair();
     sayPendingThanks(state.menu, state.playerPed);
     if (atCounter(state.playerPos)) {
         drawBalanceReadout(state.balanceText);

@@ -3,7 +3,9 @@
 // again): the game keeps what the earlier run placed, so the new run must not add
 // to it, and must leave what other scripts placed.
 
+#include "host/main_loop.h"
 #include "support/fixture.h"
+#include "support/log_lines.h"
 #include "support/visit.h"
 #include "ui/prompt_record.h"
 #include "ui/prompt_table.h"
@@ -149,6 +151,40 @@ TEST_P(PromptRestartTest, TheStartUpSwitchesEachEarlierPromptOffOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Restarts, PromptRestartTest,
+                         ::testing::Values(Restart::Script, Restart::HotReload),
+                         [](const auto& param) {
+                             return param.param == Restart::Script ? "Script" : "HotReload";
+                         });
+
+class MoneyRestartTest : public GameTest, public ::testing::WithParamInterface<Restart> {};
+
+// Banking.dat lags behind the bank by up to one save interval; a restart in that
+// time must not take the deposit back while the cash stays taken.
+TEST_P(MoneyRestartTest, ADepositNotYetSavedOutlivesTheRestart) {
+    writeFile("Banking.dat", "5000 0");
+    sim::setCash(2000);
+    loadModule();
+    visitCounter(0);
+    openDepositMenu();
+    deposit(2000);
+    sim::runFrame();
+    ASSERT_EQ(shownBalance(), "$70");
+    ASSERT_EQ(readFile("Banking.dat"), "5000 0") << "the test needs a deposit not yet saved";
+    restart(GetParam());
+    sim::runFrame();
+    EXPECT_EQ(shownBalance(), "$70");
+    EXPECT_EQ(sim::world().visit.cash, 0);
+    EXPECT_EQ(logLinesStartingWith(workDir, "Took the balance the run before had not saved"), 1);
+    sim::runFrames(autosaveInterval);
+    EXPECT_EQ(readFile("Banking.dat"), "7000 0");
+    // Once saved, the pair is no longer carried over: a second restart loads the file.
+    writeFile("Banking.dat", "100 0");
+    restart(GetParam());
+    sim::runFrame();
+    EXPECT_EQ(shownBalance(), "$1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Restarts, MoneyRestartTest,
                          ::testing::Values(Restart::Script, Restart::HotReload),
                          [](const auto& param) {
                              return param.param == Restart::Script ? "Script" : "HotReload";

@@ -1,6 +1,6 @@
-// A random player plays a long session against the linked plug-in. Within a run
-// of the script, cash plus balance changes only by the death penalty the settings
-// ask for; a restart loads the pair last saved; the balance never goes negative;
+// A random player plays a long session against the linked plug-in. Across the
+// whole session, script restarts included, cash plus balance changes only by the
+// death penalty the settings ask for; the balance never goes negative;
 // and the game objects the plug-in holds stay bounded. TELLER_RANDOM_SEED replays
 // a run, TELLER_RANDOM_FRAMES sets its length (shared among the sessions).
 
@@ -29,7 +29,6 @@ constexpr int restartEvery = 20000;
 // session i plays with the seed plus i. Even sessions play a game that refuses a
 // cash take above the cash on hand, odd ones a game that takes all there is.
 constexpr int sessions = 4;
-constexpr int framesBetweenSaves = autosaveInterval;
 
 struct DeathSettings {
     const char* name;
@@ -61,9 +60,8 @@ struct Pair {
 // What the test expects of the current run of the script.
 struct RunModel {
     const DeathSettings* settings = &settingsCases[0];
-    long long frames = 0;     // frames of this run so far
-    bool deathSeen = false;   // the plug-in has dealt with the current death
-    Pair lastSaved{50000, 0}; // the file as the test wrote it
+    long long frames = 0;   // frames of this run so far
+    bool deathSeen = false; // the plug-in has dealt with the current death
     std::optional<std::size_t> promptCount;
 };
 
@@ -85,9 +83,7 @@ protected:
         const Pair before = loaded.value_or(Pair{bankBalance, creditAmount});
         const std::int64_t totalBefore = cashBefore + before.balance;
         const bool deathNow = sim::world().visit.dead && !run.deathSeen;
-        if (++run.frames % framesBetweenSaves == 0) {
-            run.lastSaved = before;
-        }
+        ++run.frames;
         sim::runFrame();
         run.deathSeen = sim::world().visit.dead;
 
@@ -144,17 +140,17 @@ protected:
         return liveBlipIndices.size();
     }
 
+    // A restart keeps the money: the new run starts from the pair the run before
+    // held, saved or not yet saved, so the total goes on unbroken.
     void restart(const DeathSettings& settings) {
         useSettings(settings);
+        const Pair held{bankBalance, creditAmount};
         sim::restartScript();
-        const Pair saved = run.lastSaved;
         run = RunModel{};
         run.settings = &settings;
-        run.lastSaved = saved;
-        // The new run's total is the cash kept plus the balance it loads.
-        playFrame(saved);
-        ASSERT_EQ(bankBalance, saved.balance) << "the balance loaded is not the one last saved";
-        ASSERT_EQ(creditAmount, saved.credit);
+        playFrame(held);
+        ASSERT_EQ(bankBalance, held.balance) << "the restart lost the balance the run before held";
+        ASSERT_EQ(creditAmount, held.credit);
     }
 
     // Enough for the HUD's texts; start-up frames also name prompts and blips.
