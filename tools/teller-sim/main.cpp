@@ -178,7 +178,9 @@ int main(int argc, char** argv) {
         sim::removeGameFolder(folder);
     } else if (gameDir.empty()) {
         // The folder's name is made up at random: say where Teller.log and the files are.
-        std::fprintf(stderr, "teller-sim: the game folder is kept in %s\n",
+        // On standard output beside the transcript, so that it keeps its place
+        // there; JSON lines stay JSON, so there it goes to standard error.
+        std::fprintf(json ? stderr : stdout, "teller-sim: the game folder is kept in %s\n",
                      folder.string().c_str());
     }
     if (reporter.style == teller::ReportStyle::Json) {
