@@ -16,13 +16,15 @@ const char* ruleText(LoadRule rule) {
     case LoadRule::None:
         break;
     case LoadRule::NoNumber:
-        return "it holds no number: balance and credit kept as they were";
+        return "it holds no number: neither number read, the bank keeps what it held";
     case LoadRule::BalanceNotANumber:
-        return "the balance is not a number: balance 0, credit kept as it was";
+        return "the balance is not a number: balance 0, credit not read, the bank keeps the one it "
+               "held";
     case LoadRule::BalanceOutOfRange:
-        return "the balance is out of range: balance at its limit, credit kept as it was";
+        return "the balance is out of range: balance at its limit, credit not read, the bank keeps "
+               "the one it held";
     case LoadRule::OnlyBalance:
-        return "it holds only the balance: credit kept as it was";
+        return "it holds only the balance: credit not read, the bank keeps the one it held";
     case LoadRule::NumbersRunTogether:
         return "no white space between the two numbers";
     case LoadRule::CreditNotANumber:

@@ -82,16 +82,20 @@ const LoadCase loadCases[] = {
     {"5000 300", "Loaded Banking.dat cleanly: balance 5000 cents, credit 300 dollars"},
     {"\xEF\xBB\xBF 5000\r\n300\r\n",
      "Loaded Banking.dat cleanly: balance 5000 cents, credit 300 dollars"},
-    {"", "Loaded Banking.dat in part (it holds no number: balance and credit kept as they "
-         "were): balance 0 cents, credit 0 dollars; the original is kept aside before the first "
+    {"", "Loaded Banking.dat in part (it holds no number: neither number read, the bank "
+         "keeps what it held): balance 0 cents, credit 0 dollars; the original is kept aside "
+         "before the first "
          "save"},
-    {"abc 300", "Loaded Banking.dat in part (the balance is not a number: balance 0, credit kept "
-                "as it was): balance 0 cents, credit 0 dollars; the original is kept aside before "
+    {"abc 300", "Loaded Banking.dat in part (the balance is not a number: balance 0, credit not "
+                "read, the bank keeps the one it held): balance 0 cents, credit 0 dollars; the "
+                "original is kept aside before "
                 "the first save"},
     {"99999999999 3", "Loaded Banking.dat in part (the balance is out of range: balance at its "
-                      "limit, credit kept as it was): balance 2147483647 cents, credit 0 dollars; "
+                      "limit, credit not read, the bank keeps the one it held): balance 2147483647 "
+                      "cents, credit 0 dollars; "
                       "the original is kept aside before the first save"},
-    {"500 ", "Loaded Banking.dat in part (it holds only the balance: credit kept as it was): "
+    {"500 ", "Loaded Banking.dat in part (it holds only the balance: credit not read, the bank "
+             "keeps the one it held): "
              "balance 500 cents, credit 0 dollars; the original is kept aside before the first "
              "save"},
     {"12.75 300", "Loaded Banking.dat in part (the credit is not a number: credit 0): balance 12 "
