@@ -37,19 +37,26 @@ SaveOutcome keepOriginalFirst(SaveOutcome outcome) {
     return outcome;
 }
 
+// The end of both ways of writing: a changed pair is flushed to the disk, then the
+// file is closed; each fails at its own step, and the file is closed either way.
+SaveOutcome flushAndClose(SaveOutcome outcome, IoFile file, SaveStep flushStep,
+                          SaveStep closeStep) {
+    int error = outcome.flushed ? saveIo.flush(file) : 0;
+    if (error != 0) {
+        saveIo.close(file);
+        return failed(outcome, flushStep, error);
+    }
+    error = saveIo.close(file);
+    return error != 0 ? failed(outcome, closeStep, error) : outcome;
+}
+
 SaveOutcome writeTemp(SaveOutcome outcome, IoFile file, const char* text, std::size_t length) {
-    int error = saveIo.write(file, text, length);
+    const int error = saveIo.write(file, text, length);
     if (error != 0) {
         saveIo.close(file);
         return failed(outcome, SaveStep::WriteTemp, error);
     }
-    error = outcome.flushed ? saveIo.flush(file) : 0;
-    if (error != 0) {
-        saveIo.close(file);
-        return failed(outcome, SaveStep::FlushTemp, error);
-    }
-    error = saveIo.close(file);
-    return error != 0 ? failed(outcome, SaveStep::CloseTemp, error) : outcome;
+    return flushAndClose(outcome, file, SaveStep::FlushTemp, SaveStep::CloseTemp);
 }
 
 SaveOutcome replaceWithTemp(SaveOutcome outcome) {
@@ -78,13 +85,7 @@ SaveOutcome writeInPlace(SaveOutcome outcome, IoFile file, const char* text, std
         saveIo.close(file);
         return failed(outcome, SaveStep::WriteInPlace, error);
     }
-    error = outcome.flushed ? saveIo.flush(file) : 0;
-    if (error != 0) {
-        saveIo.close(file);
-        return failed(outcome, SaveStep::FlushInPlace, error);
-    }
-    error = saveIo.close(file);
-    return error != 0 ? failed(outcome, SaveStep::CloseInPlace, error) : outcome;
+    return flushAndClose(outcome, file, SaveStep::FlushInPlace, SaveStep::CloseInPlace);
 }
 
 SaveOutcome saveInPlace(SaveOutcome outcome, const char* text, std::size_t length) {
