@@ -67,7 +67,7 @@ const NativeSpec natives[] = {
     {0xA86D5F069399F44D, "GET_ENTITY_COORDS", "iii", entityCoords},
     {0x0BE7F4E3CDBAFB28, "GET_DISTANCE_BETWEEN_COORDS", "ffffffi", distance},
     {0xFD340785ADF8CFB7, "GET_HASH_KEY", "s", hashKey},
-    {0xFA925AC00EB830B9, "_CREATE_VAR_STRING", "*", varString},
+    {0xFA925AC00EB830B9, "VAR_STRING", "*", varString},
 };
 
 } // namespace

@@ -91,7 +91,7 @@ void releaseDictionary(World& world, Call& call) {
 const NativeSpec natives[] = {
     {0x50A41AD966910F03, "_SET_TEXT_COLOR", "iiii", textColour},
     {0x4170B650590B3B00, "SET_TEXT_SCALE", "ff", textScale},
-    {0xBE5261939FBECB8C, "_SET_TEXT_CENTRE", "i", textOption},
+    {0xBE5261939FBECB8C, "SET_TEXT_CENTRE", "i", textOption},
     {0xD79334A4BB99BAD1, "_DISPLAY_TEXT", "gff", drawText},
     {0x54D6900929CCF162, "HAS_STREAMED_TEXTURE_DICT_LOADED", "s", dictionaryLoaded},
     {0xC1BA29DF5631B0F8, "REQUEST_STREAMED_TEXTURE_DICT", "si", requestDictionary},

@@ -172,18 +172,18 @@ void setGroup(World& world, Call& call) {
 }
 
 const NativeSpec natives[] = {
-    {0x04F97DE45A519419, "_UIPROMPT_REGISTER_BEGIN", "", registerBegin},
-    {0x5DD02A8318420DD7, "_UIPROMPT_SET_TEXT", "ig", setText},
-    {0x94073D5CA3F16B7B, "_UIPROMPT_SET_HOLD_MODE", "ii", setHoldMode},
-    {0xCC6656799977741B, "_UIPROMPT_SET_STANDARD_MODE", "ii", setStandardMode},
-    {0xB5352B7494A08258, "_UIPROMPT_SET_CONTROL_ACTION", "ii", setControl},
-    {0xF7AA2696A22AD8B9, "_UIPROMPT_REGISTER_END", "i", registerEnd},
-    {0x8A0FB4D03A630D21, "_UIPROMPT_SET_ENABLED", "ii", setEnabled},
-    {0x71215ACCFDE075EE, "_UIPROMPT_SET_VISIBLE", "ii", setVisible},
-    {0xE0F65F0640EF0617, "_UIPROMPT_HAS_HOLD_MODE_COMPLETED", "i", holdCompleted},
-    {0x635CC82FA297A827, "_UIPROMPT_IS_JUST_RELEASED", "i", standardCompleted},
-    {0xB796970BD125FCE8, "_UIPROMPT_GET_GROUP_ID_FOR_TARGET_ENTITY", "i", pedPromptGroup},
-    {0x2F11D3A254169EA4, "_UIPROMPT_SET_GROUP", "iii", setGroup},
+    {0x04F97DE45A519419, "_UI_PROMPT_REGISTER_BEGIN", "", registerBegin},
+    {0x5DD02A8318420DD7, "_UI_PROMPT_SET_TEXT", "ig", setText},
+    {0x94073D5CA3F16B7B, "_UI_PROMPT_SET_HOLD_MODE", "ii", setHoldMode},
+    {0xCC6656799977741B, "_UI_PROMPT_SET_STANDARD_MODE", "ii", setStandardMode},
+    {0xB5352B7494A08258, "_UI_PROMPT_SET_CONTROL_ACTION", "ii", setControl},
+    {0xF7AA2696A22AD8B9, "_UI_PROMPT_REGISTER_END", "i", registerEnd},
+    {0x8A0FB4D03A630D21, "_UI_PROMPT_SET_ENABLED", "ii", setEnabled},
+    {0x71215ACCFDE075EE, "_UI_PROMPT_SET_VISIBLE", "ii", setVisible},
+    {0xE0F65F0640EF0617, "_UI_PROMPT_HAS_HOLD_MODE_COMPLETED", "i", holdCompleted},
+    {0x635CC82FA297A827, "_UI_PROMPT_IS_JUST_RELEASED", "i", standardCompleted},
+    {0xB796970BD125FCE8, "_UI_PROMPT_GET_GROUP_ID_FOR_TARGET_ENTITY", "i", pedPromptGroup},
+    {0x2F11D3A254169EA4, "_UI_PROMPT_SET_GROUP", "iii", setGroup},
 };
 
 } // namespace

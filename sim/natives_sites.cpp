@@ -88,10 +88,10 @@ const NativeSpec natives[] = {
     {0x6BAB9442830C7F53, "DOOR_SYSTEM_SET_DOOR_STATE", "ii", setDoorState},
     {0xCD82FA174080B3B1, "DOES_BLIP_EXIST", "i", blipExists},
     {0xF2C3C9DA47AAA54A, "REMOVE_BLIP", "p", removeBlip},
-    {0x554D9D53F696D002, "_BLIP_ADD_FOR_COORDS", "ifff", createBlip},
+    {0x554D9D53F696D002, "BLIP_ADD_FOR_COORDS", "ifff", createBlip},
     {0x74F74D3207ED525C, "SET_BLIP_SPRITE", "iii", setBlipSprite},
-    {0x662D364ABF16DE2F, "_BLIP_ADD_MODIFIER", "ii", addBlipModifier},
-    {0x9CB1A1623062F402, "_SET_BLIP_NAME_FROM_PLAYER_STRING", "ig", setBlipName},
+    {0x662D364ABF16DE2F, "BLIP_ADD_MODIFIER", "ii", addBlipModifier},
+    {0x9CB1A1623062F402, "_SET_BLIP_NAME", "ig", setBlipName},
 };
 
 } // namespace

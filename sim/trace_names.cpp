@@ -83,7 +83,7 @@ std::string result(const std::string& name, const TraceEntry& entry) {
     if (name == "GET_DISTANCE_BETWEEN_COORDS") {
         return floating(entry.results[0]);
     }
-    if (name == "_CREATE_VAR_STRING") {
+    if (name == "VAR_STRING") {
         return "game string " + hex(entry.results[0]);
     }
     return integer(entry.results[0]);

@@ -12,7 +12,7 @@ constexpr std::uint64_t EntityCoords = 0xA86D5F069399F44D; // GET_ENTITY_COORDS
 constexpr std::uint64_t Distance = 0x0BE7F4E3CDBAFB28;     // GET_DISTANCE_BETWEEN_COORDS
 constexpr std::uint64_t MoneyOnHand = 0x0C02DABFA3B98176;  // _MONEY_GET_CASH_BALANCE
 constexpr std::uint64_t HashKey = 0xFD340785ADF8CFB7;      // GET_HASH_KEY
-constexpr std::uint64_t VarString = 0xFA925AC00EB830B9;    // _CREATE_VAR_STRING
+constexpr std::uint64_t VarString = 0xFA925AC00EB830B9;    // VAR_STRING
 constexpr std::uint64_t PlayerId = 0x217E9DC48139933D;     // PLAYER_ID
 // clang-format on
 } // namespace native

@@ -9,20 +9,21 @@
 
 namespace native {
 // clang-format off: each hash beside its name in the public native references
-constexpr std::uint64_t PromptRegisterBegin = 0x04F97DE45A519419;    // _UIPROMPT_REGISTER_BEGIN
-constexpr std::uint64_t PromptSetText = 0x5DD02A8318420DD7;          // _UIPROMPT_SET_TEXT
-constexpr std::uint64_t PromptSetHoldMode = 0x94073D5CA3F16B7B;      // _UIPROMPT_SET_HOLD_MODE
-constexpr std::uint64_t PromptSetStandardMode = 0xCC6656799977741B;  // _UIPROMPT_SET_STANDARD_MODE
-constexpr std::uint64_t PromptSetControlAction = 0xB5352B7494A08258; // _UIPROMPT_SET_CONTROL_ACTION
-constexpr std::uint64_t PromptRegisterEnd = 0xF7AA2696A22AD8B9;      // _UIPROMPT_REGISTER_END
-constexpr std::uint64_t PromptSetEnabled = 0x8A0FB4D03A630D21;       // _UIPROMPT_SET_ENABLED
-constexpr std::uint64_t PromptSetVisible = 0x71215ACCFDE075EE;       // _UIPROMPT_SET_VISIBLE
+constexpr std::uint64_t PromptRegisterBegin = 0x04F97DE45A519419;   // _UI_PROMPT_REGISTER_BEGIN
+constexpr std::uint64_t PromptSetText = 0x5DD02A8318420DD7;         // _UI_PROMPT_SET_TEXT
+constexpr std::uint64_t PromptSetHoldMode = 0x94073D5CA3F16B7B;     // _UI_PROMPT_SET_HOLD_MODE
+constexpr std::uint64_t PromptSetStandardMode = 0xCC6656799977741B; // _UI_PROMPT_SET_STANDARD_MODE
+constexpr std::uint64_t PromptSetControlAction =
+    0xB5352B7494A08258;                                         // _UI_PROMPT_SET_CONTROL_ACTION
+constexpr std::uint64_t PromptRegisterEnd = 0xF7AA2696A22AD8B9; // _UI_PROMPT_REGISTER_END
+constexpr std::uint64_t PromptSetEnabled = 0x8A0FB4D03A630D21;  // _UI_PROMPT_SET_ENABLED
+constexpr std::uint64_t PromptSetVisible = 0x71215ACCFDE075EE;  // _UI_PROMPT_SET_VISIBLE
 constexpr std::uint64_t PromptHoldCompleted =
-    0xE0F65F0640EF0617; // _UIPROMPT_HAS_HOLD_MODE_COMPLETED
-constexpr std::uint64_t PromptStandardCompleted = 0x635CC82FA297A827; // _UIPROMPT_IS_JUST_RELEASED
+    0xE0F65F0640EF0617; // _UI_PROMPT_HAS_HOLD_MODE_COMPLETED
+constexpr std::uint64_t PromptStandardCompleted = 0x635CC82FA297A827; // _UI_PROMPT_IS_JUST_RELEASED
 constexpr std::uint64_t PedPromptGroup =
-    0xB796970BD125FCE8; // _UIPROMPT_GET_GROUP_ID_FOR_TARGET_ENTITY
-constexpr std::uint64_t PromptSetGroup = 0x2F11D3A254169EA4; // _UIPROMPT_SET_GROUP
+    0xB796970BD125FCE8; // _UI_PROMPT_GET_GROUP_ID_FOR_TARGET_ENTITY
+constexpr std::uint64_t PromptSetGroup = 0x2F11D3A254169EA4; // _UI_PROMPT_SET_GROUP
 // clang-format on
 } // namespace native
 

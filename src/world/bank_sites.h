@@ -12,10 +12,10 @@ constexpr std::uint64_t ClockHours = 0xC82CF208C2B19199;         // GET_CLOCK_HO
 constexpr std::uint64_t SetDoorState = 0x6BAB9442830C7F53;       // DOOR_SYSTEM_SET_DOOR_STATE
 constexpr std::uint64_t BlipExists = 0xCD82FA174080B3B1;         // DOES_BLIP_EXIST
 constexpr std::uint64_t RemoveBlip = 0xF2C3C9DA47AAA54A;         // REMOVE_BLIP
-constexpr std::uint64_t CreateBlipAtCoords = 0x554D9D53F696D002; // _BLIP_ADD_FOR_COORDS
+constexpr std::uint64_t CreateBlipAtCoords = 0x554D9D53F696D002; // BLIP_ADD_FOR_COORDS
 constexpr std::uint64_t SetBlipSprite = 0x74F74D3207ED525C;      // SET_BLIP_SPRITE
-constexpr std::uint64_t AddBlipModifier = 0x662D364ABF16DE2F;    // _BLIP_ADD_MODIFIER
-constexpr std::uint64_t SetBlipName = 0x9CB1A1623062F402; // _SET_BLIP_NAME_FROM_PLAYER_STRING
+constexpr std::uint64_t AddBlipModifier = 0x662D364ABF16DE2F;    // BLIP_ADD_MODIFIER
+constexpr std::uint64_t SetBlipName = 0x9CB1A1623062F402;        // _SET_BLIP_NAME
 // clang-format on
 } // namespace native
 

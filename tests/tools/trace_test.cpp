@@ -60,9 +60,9 @@ TEST(Trace, NamesNativesAndShowsTextsAndHashedNames) {
     const auto lines = traceOf(visit, filter);
     const std::string text = promptText(PromptKey::Banking);
     const std::string control = promptSpec(PromptKey::Banking).control;
-    EXPECT_THAT(lines, Contains(AllOf(StartsWith("frame 1: _UIPROMPT_SET_TEXT ("),
+    EXPECT_THAT(lines, Contains(AllOf(StartsWith("frame 1: _UI_PROMPT_SET_TEXT ("),
                                       EndsWith(", \"" + text + "\") -> nothing"))));
-    EXPECT_THAT(lines, Contains(AllOf(StartsWith("frame 1: _UIPROMPT_SET_CONTROL_ACTION ("),
+    EXPECT_THAT(lines, Contains(AllOf(StartsWith("frame 1: _UI_PROMPT_SET_CONTROL_ACTION ("),
                                       HasSubstr(", " + control + ")"))));
     EXPECT_THAT(lines, Contains(HasSubstr("GET_HASH_KEY (\"" + control + "\") -> " + control)));
     for (const std::string& line : lines) {
@@ -74,12 +74,12 @@ TEST(Trace, NamesNativesAndShowsTextsAndHashedNames) {
 TEST(Trace, ShowsOnlyTheFramesAndNativesAskedFor) {
     teller::TraceFilter filter;
     ASSERT_TRUE(teller::parseFrameRange("2-3", filter));
-    filter.natives = {"_UIPROMPT_SET_ENABLED", "0x4605C66E"};
+    filter.natives = {"_UI_PROMPT_SET_ENABLED", "0x4605C66E"};
     const auto lines = traceOf(visit, filter);
     ASSERT_FALSE(lines.empty());
     EXPECT_THAT(
         lines,
-        Each(fullMatch("frame [23]: (_UIPROMPT_SET_ENABLED|IS_PLAYER_TARGETTING_ANYTHING) .*")));
+        Each(fullMatch("frame [23]: (_UI_PROMPT_SET_ENABLED|IS_PLAYER_TARGETTING_ANYTHING) .*")));
     EXPECT_THAT(lines, Contains(HasSubstr("IS_PLAYER_TARGETTING_ANYTHING")));
 }
 

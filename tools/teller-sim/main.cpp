@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
         });
     app.add_option("--native", options.traceFilter.natives,
                    "trace only natives whose name or hash holds this (may be repeated), for "
-                   "example PROMPT or _UIPROMPT_SET_ENABLED")
+                   "example PROMPT or _UI_PROMPT_SET_ENABLED")
         ->allow_extra_args(false); // one word each time, never the scenario after it
     app.add_option("--picture", options.picture,
                    "draw the last frame as the player sees it, as an SVG file");
