@@ -6,13 +6,11 @@
 
 namespace native {
 // clang-format off: each hash beside its name in the public native references
-constexpr std::uint64_t SetTextColor = 0x50A41AD966910F03; // _SET_TEXT_COLOR
-constexpr std::uint64_t SetTextScale =
-    0x4170B650590B3B00; // SET_TEXT_SCALE (gone from the game since build 1436; the hook redirects
-                        // it)
-constexpr std::uint64_t SetTextCentre =
-    0xBE5261939FBECB8C; // SET_TEXT_CENTRE (gone from the game since build 1436; the hook redirects
-                        // it)
+// The four text natives are no-ops (_SET_TEXT_COLOR, _DISPLAY_TEXT) or gone since game
+// build 1436 (SET_TEXT_SCALE, SET_TEXT_CENTRE); they work only because the hook redirects them.
+constexpr std::uint64_t SetTextColor = 0x50A41AD966910F03;       // _SET_TEXT_COLOR
+constexpr std::uint64_t SetTextScale = 0x4170B650590B3B00;       // SET_TEXT_SCALE
+constexpr std::uint64_t SetTextCentre = 0xBE5261939FBECB8C;      // SET_TEXT_CENTRE
 constexpr std::uint64_t DisplayText = 0xD79334A4BB99BAD1;        // _DISPLAY_TEXT
 constexpr std::uint64_t TextureDictLoaded = 0x54D6900929CCF162;  // HAS_STREAMED_TEXTURE_DICT_LOADED
 constexpr std::uint64_t RequestTextureDict = 0xC1BA29DF5631B0F8; // REQUEST_STREAMED_TEXTURE_DICT
