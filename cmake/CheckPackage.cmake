@@ -12,7 +12,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf ${zip} OUTPUT_VARIABLE listin
 string(REPLACE "\n" ";" files "${listing}")
 list(REMOVE_ITEM files "")
 list(SORT files)
-if(NOT files STREQUAL "Banks.ini;CHANGES.txt;LICENSE.txt;Teller-README.txt;Teller.asi")
+if(NOT files STREQUAL "Banks.default.ini;CHANGES.txt;LICENSE.txt;Teller-README.txt;Teller.asi")
     message(FATAL_ERROR "the release holds: ${files}")
 endif()
 
@@ -22,7 +22,7 @@ set(unpacked ${BUILD_DIR}/package/check)
 file(REMOVE_RECURSE ${unpacked})
 file(MAKE_DIRECTORY ${unpacked})
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${zip} WORKING_DIRECTORY ${unpacked})
-foreach(text Banks.ini CHANGES.txt LICENSE.txt Teller-README.txt)
+foreach(text Banks.default.ini CHANGES.txt LICENSE.txt Teller-README.txt)
     # Read as bytes (as text, file(READ) drops CRs), each followed by a space:
     # a match of "0d 0a " or "0a " then starts on a byte.
     file(READ ${unpacked}/${text} bytes HEX)

@@ -1,11 +1,13 @@
-# The release a player installs: Teller.asi, a sample Banks.ini, a README, the
+# The release a player installs: Teller.asi, the shipped settings as
+# Banks.default.ini (so that unpacking an update never overwrites a player's
+# Banks.ini), a README, the
 # latest entry of the changes and the licence, zipped as Teller-<version>.zip by
 # `cmake --build --preset windows --target package`.
 
 set(TELLER_VERSION ${PROJECT_VERSION})
 configure_file(${CMAKE_SOURCE_DIR}/dist/Teller-README.txt
                ${CMAKE_BINARY_DIR}/dist/Teller-README.txt @ONLY NEWLINE_STYLE CRLF)
-configure_file(${CMAKE_SOURCE_DIR}/dist/Banks.ini ${CMAKE_BINARY_DIR}/dist/Banks.ini @ONLY
+configure_file(${CMAKE_SOURCE_DIR}/dist/Banks.default.ini ${CMAKE_BINARY_DIR}/dist/Banks.default.ini @ONLY
                NEWLINE_STYLE CRLF)
 configure_file(${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/dist/LICENSE.txt @ONLY
                NEWLINE_STYLE CRLF)
@@ -26,7 +28,7 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/dist/CHANGES.txt
      CONTENT "Teller ${latest}\n" @ONLY NEWLINE_STYLE CRLF)
 
 install(TARGETS Teller LIBRARY DESTINATION . COMPONENT player)
-install(FILES ${CMAKE_BINARY_DIR}/dist/Banks.ini ${CMAKE_BINARY_DIR}/dist/Teller-README.txt
+install(FILES ${CMAKE_BINARY_DIR}/dist/Banks.default.ini ${CMAKE_BINARY_DIR}/dist/Teller-README.txt
               ${CMAKE_BINARY_DIR}/dist/CHANGES.txt ${CMAKE_BINARY_DIR}/dist/LICENSE.txt
         DESTINATION . COMPONENT player)
 

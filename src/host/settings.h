@@ -1,5 +1,5 @@
 #pragma once
-// The settings file ".\Banks.ini", read once when the script starts.
+// The settings file ".\Banks.ini", read at each start of the script.
 
 #include <cstdint>
 
