@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/quiet-build.sh windows
+scripts/quiet-build.sh windows teller-sim # and what it plays: Teller.asi, the simulated hook
 scripts/wine-prefix.sh
 export TELLER_SIM_COMMAND="scripts/play.sh"
 exec cmake/wine-run.sh "$PWD/build/windows/wineprefix" build/windows/bin/teller-sim.exe "$@"
