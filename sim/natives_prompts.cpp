@@ -1,18 +1,15 @@
 // Prompts: registration, the two switches, groups and completion queries.
 
+#include "sim/controls.h"
 #include "sim/dispatch.h"
 #include "sim/game_strings.h"
 #include "sim/sim.h"
+#include "sim/trace_names.h"
 
 #include <string>
 
 namespace sim {
 namespace {
-
-constexpr const char* knownControls[] = {
-    "INPUT_SHOP_BUY", "INPUT_SPRINT",           "INPUT_JUMP",
-    "INPUT_RELOAD",   "INPUT_INTERACT_OPTION1", "INPUT_INTERACT_OPTION2",
-};
 
 SimPrompt* findPrompt(World& world, const Call& call, const char* what) {
     const PromptId handle = argInt(call, 0);
@@ -105,13 +102,16 @@ void setControl(World& world, Call& call) {
         return;
     }
     const auto hash = static_cast<Hash>(argInt(call, 1));
-    for (const char* name : knownControls) {
-        if (gameHash(name) == hash) {
-            prompt->control = name;
-            return;
-        }
+    if (const char* name = controlName(hash)) {
+        prompt->control = name;
+        return;
     }
-    fault(world, "a prompt was given an unknown control " + hex(hash));
+    const char* asked = hashName(hash);
+    fault(world, "a prompt was given the control " +
+                     (asked != nullptr ? "\"" + std::string(asked) + "\" (" + hex(hash) + ")"
+                                       : hex(hash)) +
+                     ", which the game does not have; the game's controls are listed in "
+                     "sim/controls.cpp");
 }
 
 void registerEnd(World& world, Call& call) {

@@ -4,6 +4,7 @@
 #include "native/natives.h"
 #include "support/fixture.h"
 #include "ui/counter_menu.h"
+#include "ui/prompts.h"
 
 #include <gmock/gmock.h>
 
@@ -79,6 +80,23 @@ TEST_F(InvokeTest, TheSimulationRejectsMalformedCalls) {
     EXPECT_THAT(faults[0], ::testing::HasSubstr("unknown native"));
     EXPECT_THAT(faults[1], ::testing::HasSubstr("takes 1 arguments"));
     EXPECT_THAT(faults[2], ::testing::HasSubstr("high half"));
+    faults.clear();
+}
+
+// A prompt takes only a control the game has, and a fault names an unknown one
+// by the name the plug-in hashed, with where the game's controls are listed.
+TEST_F(InvokeTest, APromptTakesOnlyAControlTheGameHas) {
+    runOnScriptContext([] {
+        for (const char* control : {"INPUT_CONTEXT_X", "INPUT_NOT_A_CONTROL_OF_THE_GAME"}) {
+            const PromptId prompt = callInt(native::PromptRegisterBegin);
+            callVoid(native::PromptSetControlAction, prompt, hashOf(control));
+        }
+    });
+    auto& faults = sim::world().faults;
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_THAT(faults[0],
+                ::testing::HasSubstr("the control \"INPUT_NOT_A_CONTROL_OF_THE_GAME\" ("));
+    EXPECT_THAT(faults[0], ::testing::HasSubstr("sim/controls.cpp"));
     faults.clear();
 }
 
