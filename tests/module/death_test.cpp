@@ -14,6 +14,10 @@ struct DeathCase {
     std::int64_t cashAfter;
 };
 
+void PrintTo(const DeathCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class DeathTest : public GameTest, public ::testing::WithParamInterface<DeathCase> {
 protected:
     void SetUp() override {

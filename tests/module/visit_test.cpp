@@ -120,6 +120,10 @@ struct TargetCase {
     const char* model;
 };
 
+void PrintTo(const TargetCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ClerkCheckTest : public VisitTest, public ::testing::WithParamInterface<TargetCase> {};
 
 TEST_P(ClerkCheckTest, OnlyATargetedBankClerkBringsUpBanking) {
@@ -236,6 +240,10 @@ struct LimitCase {
     std::int64_t cash;
     std::vector<std::string> offered;
 };
+
+void PrintTo(const LimitCase& c, std::ostream* out) {
+    *out << "balance " << c.balance << " cents, cash " << c.cash << " cents";
+}
 
 class BalanceRuleTest : public VisitTest, public ::testing::WithParamInterface<LimitCase> {};
 

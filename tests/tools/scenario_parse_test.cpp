@@ -82,6 +82,10 @@ struct Malformed {
     const char* message;
 };
 
+void PrintTo(const Malformed& c, std::ostream* out) {
+    *out << c.name;
+}
+
 const Malformed malformed[] = {
     {"UnknownVerb", "start\njump 3\n", 2, 1, "unknown verb \"jump\""},
     {"BadNumber", "frames ten\n", 1, 8, "bad number \"ten\""},

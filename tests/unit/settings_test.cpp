@@ -17,6 +17,10 @@ struct ValueCase {
     std::int32_t raw;
 };
 
+void PrintTo(const ValueCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 const ValueCase valueCases[] = {
     {"Zero", "0", 0},
     {"MinusOne", "-1", -1},
@@ -56,6 +60,10 @@ struct FileCase {
     bool loseMoneyOnDeath;
     std::int32_t percentOfMoneyLostOnDeath;
 };
+
+void PrintTo(const FileCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const FileCase fileCases[] = {
     {"NoFile", nullptr, true, 1},

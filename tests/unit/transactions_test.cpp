@@ -13,6 +13,13 @@
 
 using ::testing::ElementsAreArray;
 
+namespace sim {
+// Read by GoogleTest for the rows' names in a failure.
+void PrintTo(OverdrawnTake take, std::ostream* out) {
+    *out << (take == OverdrawnTake::Refused ? "OverdrawnTakeRefused" : "OverdrawnTakeTakesAll");
+}
+} // namespace sim
+
 namespace {
 
 constexpr std::uint64_t giveCashNative = 0xBC3422DC91667621;
@@ -206,6 +213,10 @@ struct CreditCase {
     std::int32_t creditAfter;
     std::int64_t cashAfter;
 };
+
+void PrintTo(const CreditCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // Rows that no menu offers yet: their completions are reported regardless.
 class CreditTest : public GameTest, public ::testing::WithParamInterface<CreditCase> {
