@@ -93,7 +93,7 @@ TEST_P(LeftoverDepositsTest, DepositsCompletedAfterTheMainMenuClosedIsIgnored) {
     } else {
         complete(promptText(PromptKey::Back));
     }
-    ASSERT_TRUE(sim::offered(promptText(PromptKey::Deposits)))
+    ASSERT_TRUE(isOffered(promptText(PromptKey::Deposits)))
         << "offered when the script last yielded";
     complete(promptText(PromptKey::Deposits));
     sim::runFrames(200);

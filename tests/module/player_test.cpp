@@ -48,7 +48,7 @@ TEST_F(PlayerTest, ARestartedScriptsPromptsAreTheOnesAskedAbout) {
     // The earlier run's "Banking" is still in the game, switched off.
     EXPECT_EQ(sim::waitUntil(sim::offeredCondition(promptText(PromptKey::Banking)), 5),
               Outcome::Done);
-    EXPECT_TRUE(sim::offered(promptText(PromptKey::Banking)));
+    EXPECT_TRUE(isOffered(promptText(PromptKey::Banking)));
     EXPECT_EQ(sim::complete(promptText(PromptKey::Banking)), Outcome::Done);
     EXPECT_EQ(sim::world().visit.playerTask.activity, sim::Activity::Scenario);
 }
@@ -158,7 +158,7 @@ TEST_F(PlayerTest, ThePedAndTheObjectBesideThePlayerAreMadeOnce) {
     EXPECT_EQ(sim::world().visit.target, ped);
     EXPECT_NE(object, ped);
     sim::runFrame();
-    EXPECT_FALSE(sim::offered(promptText(PromptKey::Banking))) << "only a clerk brings it up";
+    EXPECT_TRUE(isNotOffered(promptText(PromptKey::Banking))) << "only a clerk brings it up";
     sim::target(sim::TargetKind::None);
     EXPECT_FALSE(sim::world().visit.targeting);
 }

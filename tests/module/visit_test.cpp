@@ -134,7 +134,7 @@ TEST_P(ClerkCheckTest, OnlyATargetedBankClerkBringsUpBanking) {
         sim::targetEntity(entity);
     }
     sim::runFrames(2);
-    EXPECT_FALSE(sim::offered(promptText(PromptKey::Banking)));
+    EXPECT_TRUE(isNotOffered(promptText(PromptKey::Banking)));
     EXPECT_FALSE(sim::completePrompt(promptText(PromptKey::Banking)));
 }
 
@@ -149,10 +149,10 @@ TEST_F(VisitTest, AClerkAwayFromTheCountersIsServedTooAndTheOfferEndsWithTheTarg
     const Entity clerk = sim::addPed(sim::gameHash("S_M_M_BankClerk_01"), Vec3{}, true);
     sim::targetEntity(clerk);
     sim::runFrame();
-    ASSERT_TRUE(sim::offered(promptText(PromptKey::Banking)));
+    ASSERT_TRUE(isOffered(promptText(PromptKey::Banking)));
     sim::stopTargeting();
     sim::runFrame();
-    EXPECT_FALSE(sim::offered(promptText(PromptKey::Banking)));
+    EXPECT_TRUE(isNotOffered(promptText(PromptKey::Banking)));
 }
 
 // Moves one coordinate a float step at a time while the measured distance stays
@@ -231,7 +231,7 @@ TEST_F(VisitTest, TheThanksLineIsSpokenOncePerArrivalWhenTheGameAllows) {
     EXPECT_EQ(sim::callsOf(0x4D1F61FC34AF3CD1).size(), 1u) << "already there: a new scenario";
     sim::stopTargeting();
     sim::runFrames(3);
-    EXPECT_TRUE(sim::offered(promptText(PromptKey::Deposits)));
+    EXPECT_TRUE(isOffered(promptText(PromptKey::Deposits)));
     EXPECT_EQ(sim::world().visit.spoken.size(), 2u);
 }
 

@@ -1,6 +1,7 @@
 #include "support/fixture.h"
 
 #include "sim/game_folder.h"
+#include "sim/player.h"
 
 #include <gmock/gmock.h>
 
@@ -60,4 +61,32 @@ void runOnScriptContext(const std::function<void()>& body) {
     scriptRegister(reinterpret_cast<HMODULE>(&scriptBody), testScript);
     sim::runFrame();
     sim::stopScript();
+}
+
+namespace {
+
+std::string offeredList() {
+    std::string list;
+    for (const std::string& text : sim::offeredTexts()) {
+        list += (list.empty() ? "\"" : ", \"") + text + "\"";
+    }
+    return list.empty() ? "nothing" : list;
+}
+
+} // namespace
+
+::testing::AssertionResult isOffered(const std::string& text) {
+    if (sim::offered(text)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "\"" << text << "\" expected to be offered; offered: " << offeredList();
+}
+
+::testing::AssertionResult isNotOffered(const std::string& text) {
+    if (!sim::offered(text)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "\"" << text << "\" expected not to be offered; offered: " << offeredList();
 }

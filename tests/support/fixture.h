@@ -39,3 +39,8 @@ void forgetEarlierGames();
 
 // Runs a function on the script's own context, where native calls are allowed.
 void runOnScriptContext(const std::function<void()>& body);
+
+// Whether a prompt with this text is offered now; a failure lists what is.
+::testing::AssertionResult isOffered(const std::string& text);
+// Whether no prompt with this text is offered now; a failure lists what is.
+::testing::AssertionResult isNotOffered(const std::string& text);
