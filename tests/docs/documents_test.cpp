@@ -58,7 +58,7 @@ std::string hourPhrase(int hour) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure()
-           << document << " should say \"" << expected << "\", as " << from << " holds";
+           << document << " should say \"" << expected << "\" (from " << from << ")";
 }
 
 constexpr const char* guide = "dist/Teller-README.txt";
