@@ -15,7 +15,7 @@ constexpr std::int32_t maxCents = std::numeric_limits<std::int32_t>::max();
 // read in this frame: nothing promises what it does with a larger amount, and a
 // take it refused would leave the credited cash with the player. Into a nearly
 // full account only what fits below the largest balance is credited.
-void cashInAll(std::int32_t) {
+void depositAllCash(std::int32_t) {
     const std::int32_t cash = cashOnHand();
     const std::int32_t deposit = cash > 0 ? cash : 0; // an odd negative answer counts as none
     const std::int64_t room = std::int64_t{maxCents} - bankBalance;
@@ -31,7 +31,7 @@ bool balanceCovers(std::int32_t cents) {
     return bankBalance >= cents;
 }
 
-void cashOut(std::int32_t cents) {
+void payOut(std::int32_t cents) {
     if (balanceCovers(cents)) {
         giveCash(cents);
         bankBalance -= cents;
@@ -40,7 +40,7 @@ void cashOut(std::int32_t cents) {
 
 // A negative balance (only a loaded save file can hold one) is a debt, not cash to
 // pay out: the game is never asked to give a negative amount, and the debt stays.
-void cashOutAll(std::int32_t) {
+void payOutAll(std::int32_t) {
     if (bankBalance < 0) {
         return;
     }
@@ -48,14 +48,14 @@ void cashOutAll(std::int32_t) {
     bankBalance = 0;
 }
 
-void takeCredit(std::int32_t dollars) {
+void giveCredit(std::int32_t dollars) {
     creditAmount = dollars;
     giveCash(dollars * 100);
 }
 
 // Asks for the whole debt in cash; a debt too large to be counted in cents, or a
 // negative one, is never asked for.
-void payOffDebt(std::int32_t) {
+void takeDebt(std::int32_t) {
     const std::int64_t debt = std::int64_t{creditAmount} * 100;
     if (debt < 0 || debt > maxCents) {
         return;
@@ -79,34 +79,34 @@ void loseCash(bool loseMoneyOnDeath, std::int32_t divisor) {
     takeCash(cashOnHand() / divisor);
 }
 
-// One transaction: its effect and the amount it moves. Rows are in MoneyAction order.
-struct MoneyRow {
-    MoneyAction action;
+// How each kind of transaction moves money, and whether the balance (or, for a
+// cash-in, the cash on hand) covers it now.
+struct MoneyKind {
     void (*effect)(std::int32_t amount);
+    bool (*covered)(std::int32_t amount);
+};
+
+bool alwaysCovered(std::int32_t) {
+    return true;
+}
+
+constexpr MoneyKind cashInAll{depositAllCash, [](std::int32_t) { return cashOnHand() > 0; }};
+constexpr MoneyKind cashOut{payOut, balanceCovers};
+constexpr MoneyKind cashOutAll{payOutAll, [](std::int32_t) { return bankBalance > 0; }};
+constexpr MoneyKind takeCredit{giveCredit, alwaysCovered};
+constexpr MoneyKind payOffDebt{takeDebt, alwaysCovered};
+
+// One transaction: its kind and the amount it moves. Rows are in MoneyAction order.
+struct MoneyRow {
+    const MoneyKind& kind;
     std::int32_t amount;
 };
 
 constexpr MoneyRow moneyRows[] = {
-    {MoneyAction::CashInAll, cashInAll, 0},
-    {MoneyAction::CashOut10, cashOut, cashOut10Cents},
-    {MoneyAction::CashOut50, cashOut, cashOut50Cents},
-    {MoneyAction::CashOut200, cashOut, cashOut200Cents},
-    {MoneyAction::CashOutAll, cashOutAll, 0},
-    {MoneyAction::Credit300, takeCredit, credit300Dollars},
-    {MoneyAction::Credit1000, takeCredit, credit1000Dollars},
-    {MoneyAction::Credit5000, takeCredit, credit5000Dollars},
-    {MoneyAction::PayOffDebt, payOffDebt, 0},
+#define TELLER_MONEY_ROW(action, kind, amount) {kind, amount},
+    TELLER_TRANSACTIONS(TELLER_MONEY_ROW)
+#undef TELLER_MONEY_ROW
 };
-
-constexpr bool rowsInActionOrder() {
-    for (std::size_t i = 0; i < std::size(moneyRows); ++i) {
-        if (static_cast<std::size_t>(moneyRows[i].action) != i) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(rowsInActionOrder(), "moneyRows must follow MoneyAction order");
 
 } // namespace
 
@@ -121,26 +121,16 @@ void takeCash(std::int32_t cents) {
 }
 
 void runTransactions(ActionCompleted completed) {
-    for (const MoneyRow& row : moneyRows) {
-        if (completed(row.action)) {
-            row.effect(row.amount);
+    for (int i = 0; i < moneyActionCount; ++i) {
+        if (completed(static_cast<MoneyAction>(i))) {
+            moneyRows[i].kind.effect(moneyRows[i].amount);
         }
     }
 }
 
 bool actionCovered(MoneyAction action) {
-    switch (action) {
-    case MoneyAction::CashInAll:
-        return cashOnHand() > 0;
-    case MoneyAction::CashOutAll:
-        return bankBalance > 0;
-    case MoneyAction::CashOut10:
-    case MoneyAction::CashOut50:
-    case MoneyAction::CashOut200:
-        return balanceCovers(moneyRows[static_cast<int>(action)].amount);
-    default:
-        return true;
-    }
+    const MoneyRow& row = moneyRows[static_cast<int>(action)];
+    return row.kind.covered(row.amount);
 }
 
 void applyDeathPenalty(bool loseMoneyOnDeath, std::int32_t percentOfMoneyLostOnDeath,

@@ -21,18 +21,37 @@ constexpr std::int32_t credit300Dollars = 300;   // "$300 credit"
 constexpr std::int32_t credit1000Dollars = 1000; // "$1000 credit"
 constexpr std::int32_t credit5000Dollars = 5000; // "$5000 Credit"
 
-// The counter transactions, in the order a frame carries them out.
+// The counter transactions, in the order a frame carries them out, each with the
+// kind of move it makes (cashInAll, cashOut, cashOutAll, takeCredit, payOffDebt in
+// transactions.cpp) and its amount. Each is started by one prompt, whose row in
+// src/ui/prompt_list.h names it.
+// TRANSACTION(action, kind, amount)
+// clang-format off
+#define TELLER_TRANSACTIONS(TRANSACTION) \
+    TRANSACTION(CashInAll,  cashInAll,  0)                 \
+    TRANSACTION(CashOut10,  cashOut,    cashOut10Cents)    \
+    TRANSACTION(CashOut50,  cashOut,    cashOut50Cents)    \
+    TRANSACTION(CashOut200, cashOut,    cashOut200Cents)   \
+    TRANSACTION(CashOutAll, cashOutAll, 0)                 \
+    TRANSACTION(Credit300,  takeCredit, credit300Dollars)  \
+    TRANSACTION(Credit1000, takeCredit, credit1000Dollars) \
+    TRANSACTION(Credit5000, takeCredit, credit5000Dollars) \
+    TRANSACTION(PayOffDebt, payOffDebt, 0)
+// clang-format on
+
+// One enumerator per transaction, in their order.
 enum class MoneyAction : std::uint8_t {
-    CashInAll,
-    CashOut10,
-    CashOut50,
-    CashOut200,
-    CashOutAll,
-    Credit300,
-    Credit1000,
-    Credit5000,
-    PayOffDebt,
+#define TELLER_MONEY_ACTION(action, ...) action,
+    TELLER_TRANSACTIONS(TELLER_MONEY_ACTION)
+#undef TELLER_MONEY_ACTION
 };
+
+// How many transactions there are.
+constexpr int moneyActionCount = 0
+#define TELLER_COUNT_ACTION(...) +1
+    TELLER_TRANSACTIONS(TELLER_COUNT_ACTION)
+#undef TELLER_COUNT_ACTION
+    ;
 
 // Whether the player completed the prompt of one transaction in this frame. The
 // host answers it; each transaction asks right before its own effect.

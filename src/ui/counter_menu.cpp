@@ -11,11 +11,6 @@ constexpr const char* tellerScenario = "WORLD_HUMAN_VAL_BANKTELLER";
 constexpr const char* thanksLine = "PLAYER_SHOP_THANKS_NEUTRAL";
 constexpr std::int32_t thanksParameter = 0x67F3AB43;
 
-// The balance rule withdraws the money options in this order.
-constexpr PromptKey limitOrder[] = {PromptKey::CashOut10, PromptKey::CashOut50,
-                                    PromptKey::CashOut200, PromptKey::CashOutAll,
-                                    PromptKey::CashInAll};
-
 bool targetsBankClerk(PlayerId player, Entity& target) {
     return callInt(native::PlayerIsTargeting, player) != 0 &&
            callInt(native::PlayerTargetEntity, player, &target) != 0 &&
@@ -39,35 +34,24 @@ void offerBankingAtClerk(PlayerId player) {
     if (!targetsBankClerk(player, target)) {
         return;
     }
-    for (int i = 0; i < promptCount; ++i) {
-        if (offeredIn(static_cast<PromptKey>(i), menu::clerk)) {
-            offerInClerksGroup(static_cast<PromptKey>(i), target);
-        }
+    for (PromptKey key : clerkMenuOrder) {
+        offerInClerksGroup(key, target);
     }
 }
 
-// A menu offers its prompts in table order with "Back" last, except the deposit
-// menu, whose order is fixed apart from the table.
-void offerMenu(std::uint8_t menuBit) {
-    for (int i = 0; i < promptCount; ++i) {
-        const auto key = static_cast<PromptKey>(i);
-        if (key != PromptKey::Back && offeredIn(key, menuBit)) {
-            offer(key);
-        }
-    }
-    if (offeredIn(PromptKey::Back, menuBit)) {
-        offer(PromptKey::Back);
+// A menu switches its prompts on in its order (slots in prompt_list.h).
+template <std::size_t N> void offerMenu(const std::array<PromptKey, N>& order) {
+    for (PromptKey key : order) {
+        offer(key);
     }
 }
 
 void showMenus(CounterState state) {
     if (state == CounterState::DepositMenu) {
-        for (PromptKey key : depositMenuOrder) {
-            offer(key);
-        }
+        offerMenu(depositMenuOrder);
     }
     if (state == CounterState::CreditMenu) {
-        offerMenu(menu::credit);
+        offerMenu(creditMenuOrder);
     }
 }
 
@@ -137,7 +121,7 @@ void hideAllPrompts() {
 void updateCounterMenu(CounterMenu& menu, const MenuPlayer& player) {
     offerBankingAtClerk(player.targetingPlayer);
     if (menu.counterState == CounterState::MainMenu) {
-        offerMenu(menu::main);
+        offerMenu(mainMenuOrder);
     }
     // "Deposits" is still offered in the frame that leaves the main menu, so it can
     // be reported a frame late: from no menu or from the walk it must not act.
@@ -180,7 +164,7 @@ void limitDepositMenu(CounterState counterState, OptionCovered covered) {
     if (counterState != CounterState::DepositMenu) {
         return;
     }
-    for (PromptKey option : limitOrder) {
+    for (PromptKey option : depositLimitOrder) {
         limitOption(promptHandle(option), covered(option));
     }
 }

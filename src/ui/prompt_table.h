@@ -1,32 +1,30 @@
 #pragma once
-// What each of the bank's sixteen prompts is: its text, its control, its mode and
-// the menus that offer it. The plug-in registers and offers its prompts from this
-// table, and the simulated game and its tools read the same rows.
+// What each of the bank's sixteen prompts is, expanded from the one list in
+// prompt_list.h: its key, text, control, mode, the menus that offer it and where.
+// The plug-in registers and offers its prompts from this table, and the simulated
+// game and its tools read the same rows.
 
+#include "ui/prompt_list.h"
+
+#include <array>
 #include <cstdint>
 
 // A prompt's row in the table; the rows are in registration order.
 enum class PromptKey : std::uint8_t {
-    WaitUntilMorning,
-    Banking,
-    Investments,
-    Credits,
-    Deposits,
-    Back,
-    CashInAll,
-    CashOut10,
-    CashOut50,
-    CashOut200,
-    CashOutAll,
-    PayOffDebt,
-    PayWeeklyRate,
-    Credit300,
-    Credit1000,
-    Credit5000,
+#define TELLER_PROMPT_KEY(key, ...) key,
+    TELLER_PROMPTS(TELLER_PROMPT_KEY)
+#undef TELLER_PROMPT_KEY
 };
 
 // How the player completes a prompt: by holding its control or by pressing it.
 enum class PromptMode { Hold, Standard };
+
+// What completing a prompt does.
+enum class PromptRole {
+    Nothing,    // nothing: the prompt is only registered
+    Navigation, // moves between the menus
+    Money,      // starts a transaction
+};
 
 // The menus that offer a prompt, as bits; a prompt with none is never offered.
 namespace menu {
@@ -37,32 +35,24 @@ constexpr std::uint8_t deposit = 4; // the deposit menu
 constexpr std::uint8_t credit = 8;  // the credit menu, which nothing opens yet
 } // namespace menu
 
-// One prompt as the game is told it: text, control name, mode, and its menus.
+// One prompt as the game is told it, and where the menus offer it.
 struct PromptSpec {
+    const char* key;     // the key's own name, as a scenario writes it
     const char* text;    // what the player reads
     const char* control; // the control's name, hashed at registration
     PromptMode mode;     // hold or standard
     std::uint8_t menus;  // the menu bits that offer it
+    int slot;            // a menu switches its prompts on by slot, lower first
+    int limit;           // the balance rule withdraws by this, lower first; 0: never
+    PromptRole role;     // what completing it does
 };
 
 // Every prompt, indexed by its PromptKey.
 inline constexpr PromptSpec promptSpecs[] = {
-    {"Wait until morning", "INPUT_SHOP_BUY", PromptMode::Hold, menu::never},
-    {"Banking", "INPUT_SPRINT", PromptMode::Standard, menu::clerk},
-    {"Investments", "INPUT_SPRINT", PromptMode::Hold, menu::never},
-    {"Credits", "INPUT_JUMP", PromptMode::Standard, menu::never},
-    {"Deposits", "INPUT_SPRINT", PromptMode::Standard, menu::main},
-    {"Back", "INPUT_RELOAD", PromptMode::Standard, menu::main | menu::deposit | menu::credit},
-    {"Cash-in all your money", "INPUT_INTERACT_OPTION2", PromptMode::Hold, menu::deposit},
-    {"Cash-out $10", "INPUT_SPRINT", PromptMode::Standard, menu::deposit},
-    {"Cash-out $50", "INPUT_JUMP", PromptMode::Standard, menu::deposit},
-    {"Cash-out $200", "INPUT_SHOP_BUY", PromptMode::Standard, menu::deposit},
-    {"Cash-out everything", "INPUT_INTERACT_OPTION1", PromptMode::Hold, menu::deposit},
-    {"Pay off your debt", "INPUT_INTERACT_OPTION2", PromptMode::Hold, menu::never},
-    {"Pay weekly rate", "INPUT_INTERACT_OPTION2", PromptMode::Hold, menu::never},
-    {"$300 credit", "INPUT_SPRINT", PromptMode::Hold, menu::credit},
-    {"$1000 credit", "INPUT_JUMP", PromptMode::Hold, menu::credit},
-    {"$5000 Credit", "INPUT_SHOP_BUY", PromptMode::Hold, menu::credit},
+#define TELLER_PROMPT_SPEC(key, text, control, mode, menus, slot, limit, role, action)             \
+    {#key, text, control, PromptMode::mode, menus, slot, limit, PromptRole::role},
+    TELLER_PROMPTS(TELLER_PROMPT_SPEC)
+#undef TELLER_PROMPT_SPEC
 };
 
 // The number of prompts, one per row.
@@ -84,8 +74,58 @@ constexpr bool offeredIn(PromptKey key, std::uint8_t menuBit) {
     return (promptSpec(key).menus & menuBit) != 0;
 }
 
-// The deposit menu switches its prompts on in this order, not in table order.
-inline constexpr PromptKey depositMenuOrder[] = {
-    PromptKey::CashOutAll, PromptKey::CashInAll,  PromptKey::CashOut10,
-    PromptKey::CashOut50,  PromptKey::CashOut200, PromptKey::Back,
-};
+// The largest slot or limit a row may give.
+constexpr int maxSlot = 99;
+
+// How many prompts a menu offers.
+constexpr std::size_t promptsIn(std::uint8_t menuBit) {
+    std::size_t count = 0;
+    for (int i = 0; i < promptCount; ++i) {
+        count += offeredIn(static_cast<PromptKey>(i), menuBit) ? 1u : 0u;
+    }
+    return count;
+}
+
+// The prompts of a menu in the order it switches them on: by slot, and in one
+// slot by table order.
+template <std::uint8_t MenuBit> constexpr auto menuOrder() {
+    std::array<PromptKey, promptsIn(MenuBit)> order{};
+    std::size_t next = 0;
+    for (int slot = 0; slot <= maxSlot; ++slot) {
+        for (int i = 0; i < promptCount; ++i) {
+            const auto key = static_cast<PromptKey>(i);
+            if (offeredIn(key, MenuBit) && promptSpec(key).slot == slot) {
+                order[next++] = key;
+            }
+        }
+    }
+    return order;
+}
+
+// The menus' orders, each switched on as it stands.
+inline constexpr auto clerkMenuOrder = menuOrder<menu::clerk>();
+inline constexpr auto mainMenuOrder = menuOrder<menu::main>();
+inline constexpr auto depositMenuOrder = menuOrder<menu::deposit>();
+inline constexpr auto creditMenuOrder = menuOrder<menu::credit>();
+
+// The deposit menu's prompts the balance rule withdraws, in the order it does.
+constexpr auto limitOrder() {
+    constexpr std::size_t limited = [] {
+        std::size_t count = 0;
+        for (const PromptSpec& spec : promptSpecs) {
+            count += spec.limit > 0 ? 1u : 0u;
+        }
+        return count;
+    }();
+    std::array<PromptKey, limited> order{};
+    std::size_t next = 0;
+    for (int limit = 1; limit <= maxSlot; ++limit) {
+        for (int i = 0; i < promptCount; ++i) {
+            if (promptSpecs[i].limit == limit) {
+                order[next++] = static_cast<PromptKey>(i);
+            }
+        }
+    }
+    return order;
+}
+inline constexpr auto depositLimitOrder = limitOrder();

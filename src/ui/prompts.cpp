@@ -3,79 +3,70 @@
 #include "native/invoke.h"
 #include "native/natives.h"
 
-PromptId promptWaitUntilMorning = 0;
-PromptId promptBanking = 0;
-PromptId promptInvestments = 0;
-PromptId promptCredits = 0;
-PromptId promptDeposits = 0;
-PromptId promptBack = 0;
-PromptId promptCashInAll = 0;
-PromptId promptCashOut10 = 0;
-PromptId promptCashOut50 = 0;
-PromptId promptCashOut200 = 0;
-PromptId promptCashOutAll = 0;
-PromptId promptPayOffDebt = 0;
-PromptId promptPayWeeklyRate = 0;
-PromptId promptCredit300 = 0;
-PromptId promptCredit1000 = 0;
-PromptId promptCredit5000 = 0;
-
-namespace {
-
-constexpr PromptRow bind(PromptId& handle, PromptKey key) {
-    const PromptSpec& spec = promptSpec(key);
-    return PromptRow{&handle, spec.text, spec.control, spec.mode};
-}
-
-// The deposit menu's fixed order names each prompt of that menu exactly once.
-constexpr bool depositOrderIsComplete() {
-    for (int i = 0; i < promptCount; ++i) {
-        const auto key = static_cast<PromptKey>(i);
-        int listed = 0;
-        for (PromptKey entry : depositMenuOrder) {
-            listed += entry == key ? 1 : 0;
-        }
-        if (listed != (offeredIn(key, menu::deposit) ? 1 : 0)) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(depositOrderIsComplete(),
-              "depositMenuOrder must list every prompt of the deposit menu once, and no other");
-
-} // namespace
+#define TELLER_PROMPT_GLOBAL(key, ...) PromptId prompt##key = 0;
+TELLER_PROMPTS(TELLER_PROMPT_GLOBAL)
+#undef TELLER_PROMPT_GLOBAL
 
 constexpr PromptRow promptTable[promptCount] = {
-    bind(promptWaitUntilMorning, PromptKey::WaitUntilMorning),
-    bind(promptBanking, PromptKey::Banking),
-    bind(promptInvestments, PromptKey::Investments),
-    bind(promptCredits, PromptKey::Credits),
-    bind(promptDeposits, PromptKey::Deposits),
-    bind(promptBack, PromptKey::Back),
-    bind(promptCashInAll, PromptKey::CashInAll),
-    bind(promptCashOut10, PromptKey::CashOut10),
-    bind(promptCashOut50, PromptKey::CashOut50),
-    bind(promptCashOut200, PromptKey::CashOut200),
-    bind(promptCashOutAll, PromptKey::CashOutAll),
-    bind(promptPayOffDebt, PromptKey::PayOffDebt),
-    bind(promptPayWeeklyRate, PromptKey::PayWeeklyRate),
-    bind(promptCredit300, PromptKey::Credit300),
-    bind(promptCredit1000, PromptKey::Credit1000),
-    bind(promptCredit5000, PromptKey::Credit5000),
+#define TELLER_PROMPT_ROW(key, text, control, mode, ...)                                           \
+    {&prompt##key, text, control, PromptMode::mode},
+    TELLER_PROMPTS(TELLER_PROMPT_ROW)
+#undef TELLER_PROMPT_ROW
 };
 
 namespace {
-// Each handle is bound to the row of its own key.
-constexpr bool rowsFollowTheKeys() {
+
+constexpr bool sameText(const char* a, const char* b) {
+    while (*a != '\0' && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
+// Prompts a menu offers in one frame (different slots) need controls of their own:
+// one press would complete both.
+constexpr bool controlsDistinctIn(std::uint8_t menuBit) {
     for (int i = 0; i < promptCount; ++i) {
-        if (promptTable[i].text != promptSpecs[i].text) {
+        for (int j = i + 1; j < promptCount; ++j) {
+            const PromptSpec& a = promptSpecs[i];
+            const PromptSpec& b = promptSpecs[j];
+            if ((a.menus & menuBit) != 0 && (b.menus & menuBit) != 0 && a.slot != b.slot &&
+                sameText(a.control, b.control)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(controlsDistinctIn(menu::clerk) && controlsDistinctIn(menu::main) &&
+                  controlsDistinctIn(menu::deposit) && controlsDistinctIn(menu::credit),
+              "two prompts a menu offers together share a control (prompt_list.h)");
+
+// Every prompt a menu offers has a slot the menu's order reaches.
+constexpr bool slotsInRange() {
+    for (const PromptSpec& spec : promptSpecs) {
+        if (spec.slot < 0 || spec.slot > maxSlot || spec.limit < 0 || spec.limit > maxSlot) {
             return false;
         }
     }
     return true;
 }
-static_assert(rowsFollowTheKeys(), "promptTable must bind its rows in PromptKey order");
+static_assert(slotsInRange(), "a prompt's slot and limit run from 0 to maxSlot (prompt_list.h)");
+
+// The balance rule withdraws only money prompts of the deposit menu.
+constexpr bool limitsOnlyDepositMoney() {
+    for (const PromptSpec& spec : promptSpecs) {
+        if (spec.limit > 0 &&
+            ((spec.menus & menu::deposit) == 0 || spec.role != PromptRole::Money)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(limitsOnlyDepositMoney(),
+              "only a money prompt of the deposit menu has a limit (prompt_list.h)");
+
 } // namespace
 
 PromptId promptHandle(PromptKey key) {

@@ -27,23 +27,11 @@ constexpr std::uint64_t PromptSetGroup = 0x2F11D3A254169EA4; // _UI_PROMPT_SET_G
 // clang-format on
 } // namespace native
 
-// The sixteen handles, one per prompt, 0 until the prompt is registered.
-extern PromptId promptWaitUntilMorning; // never offered
-extern PromptId promptBanking;          // at a bank clerk: walks up to the counter
-extern PromptId promptInvestments;      // never offered
-extern PromptId promptCredits;          // never offered
-extern PromptId promptDeposits;         // main menu: opens the deposit menu
-extern PromptId promptBack;             // every menu: one level back
-extern PromptId promptCashInAll;        // deposit menu: all the cash into the bank
-extern PromptId promptCashOut10;        // deposit menu: a fixed cash-out
-extern PromptId promptCashOut50;        // deposit menu: a fixed cash-out
-extern PromptId promptCashOut200;       // deposit menu: a fixed cash-out
-extern PromptId promptCashOutAll;       // deposit menu: the whole balance out
-extern PromptId promptPayOffDebt;       // never offered; pays the credit back
-extern PromptId promptPayWeeklyRate;    // never offered; does nothing
-extern PromptId promptCredit300;        // credit menu: a credit
-extern PromptId promptCredit1000;       // credit menu: a credit
-extern PromptId promptCredit5000;       // credit menu: a credit
+// The sixteen handles, one per row of prompt_list.h (promptBanking, promptBack,
+// ...), 0 until the prompt is registered.
+#define TELLER_PROMPT_GLOBAL(key, ...) extern PromptId prompt##key;
+TELLER_PROMPTS(TELLER_PROMPT_GLOBAL)
+#undef TELLER_PROMPT_GLOBAL
 
 // One row of the prompt table: where its handle goes and how it is registered.
 struct PromptRow {

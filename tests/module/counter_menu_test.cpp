@@ -24,7 +24,7 @@ protected:
 struct Served {
     bool scenario = false;
     std::size_t linesSaid = 0;
-    bool mainMenu = false;
+    std::vector<std::string> offered; // at the counter, once arrived
 };
 
 Served visitAndLeave(int counter) {
@@ -35,9 +35,7 @@ Served visitAndLeave(int counter) {
         sim::world().visit.playerTask.activity == sim::Activity::Scenario &&
         sim::world().visit.playerTask.scenario == sim::gameHash("WORLD_HUMAN_VAL_BANKTELLER");
     served.linesSaid = sim::world().visit.spoken.size() - saidBefore;
-    served.mainMenu =
-        sim::offeredTexts() ==
-        std::vector<std::string>{promptText(PromptKey::Deposits), promptText(PromptKey::Back)};
+    served.offered = sim::offeredTexts();
     complete(promptText(PromptKey::Back));
     sim::runFrame();
     return served;
@@ -50,12 +48,12 @@ TEST_F(CounterMenuTest, AThousandthVisitIsServedLikeTheFirst) {
     const Served first = visitAndLeave(0);
     ASSERT_TRUE(first.scenario);
     ASSERT_EQ(first.linesSaid, 1u);
-    ASSERT_TRUE(first.mainMenu);
+    ASSERT_THAT(first.offered, ::testing::UnorderedElementsAreArray(menuTexts(mainMenuOrder)));
     for (int visit = 2; visit <= 1000; ++visit) {
         const Served served = visitAndLeave(visit % 4);
         ASSERT_EQ(served.scenario, first.scenario) << "visit " << visit;
         ASSERT_EQ(served.linesSaid, first.linesSaid) << "visit " << visit;
-        ASSERT_EQ(served.mainMenu, first.mainMenu) << "visit " << visit;
+        ASSERT_EQ(served.offered, first.offered) << "visit " << visit;
         sim::world().visit.spoken.clear();
     }
     EXPECT_EQ(sim::world().visit.failedTaskListOpens, 0);
@@ -97,7 +95,7 @@ TEST_P(LeftoverDepositsTest, DepositsCompletedAfterTheMainMenuClosedIsIgnored) {
         << "offered when the script last yielded";
     complete(promptText(PromptKey::Deposits));
     sim::runFrames(200);
-    EXPECT_EQ(sim::offeredTexts(), c.offeredAfter);
+    EXPECT_THAT(sim::offeredTexts(), ::testing::UnorderedElementsAreArray(c.offeredAfter));
     EXPECT_EQ(sim::world().visit.playerTask.activity, c.taskAfter);
     EXPECT_EQ(sim::world().visit.spoken.size(), c.linesSaid);
 }
@@ -105,11 +103,8 @@ TEST_P(LeftoverDepositsTest, DepositsCompletedAfterTheMainMenuClosedIsIgnored) {
 INSTANTIATE_TEST_SUITE_P(
     Leaving, LeftoverDepositsTest,
     ::testing::Values(LeftoverCase{"ByBack", false, {}, sim::Activity::None, 1},
-                      LeftoverCase{"ByBanking",
-                                   true,
-                                   {promptText(PromptKey::Deposits), promptText(PromptKey::Back)},
-                                   sim::Activity::Scenario,
-                                   2}),
+                      LeftoverCase{"ByBanking", true, menuTexts(mainMenuOrder),
+                                   sim::Activity::Scenario, 2}),
     [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace

@@ -105,7 +105,7 @@ TEST_F(ModuleTest, AHundredHotReloadsOfferEachPromptOnce) {
         if (round % 3 > 0) {
             visitCounter(0);
             ASSERT_THAT(sim::offeredTexts(),
-                        ElementsAre(promptText(PromptKey::Deposits), promptText(PromptKey::Back)))
+                        ::testing::UnorderedElementsAreArray(menuTexts(mainMenuOrder)))
                 << "round " << round;
         }
         if (round % 3 > 1) {

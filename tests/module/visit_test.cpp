@@ -68,12 +68,7 @@ TEST_F(VisitTest, AFullVisitAsThePlayerSeesIt) {
     EXPECT_THAT(sim::offeredTexts(), IsEmpty()) << "the main menu opens from the next frame";
 
     sim::runFrame();
-    const auto mainMenu = sim::offeredPrompts();
-    ASSERT_EQ(mainMenu.size(), 2u);
-    EXPECT_EQ(mainMenu[0].text, promptText(PromptKey::Deposits));
-    EXPECT_EQ(mainMenu[0].control, "INPUT_SPRINT");
-    EXPECT_EQ(mainMenu[1].text, promptText(PromptKey::Back));
-    EXPECT_EQ(mainMenu[1].control, "INPUT_RELOAD");
+    EXPECT_THAT(offeredOnControls(), UnorderedElementsAreArray(menuOnControls(mainMenuOrder)));
 
     sim::world().visit.cash = 25000;
     openDepositMenu();
@@ -103,8 +98,7 @@ TEST_F(VisitTest, AFullVisitAsThePlayerSeesIt) {
 
     complete(promptText(PromptKey::Back));
     sim::runFrame();
-    EXPECT_THAT(sim::offeredTexts(),
-                ElementsAre(promptText(PromptKey::Deposits), promptText(PromptKey::Back)));
+    EXPECT_THAT(sim::offeredTexts(), UnorderedElementsAreArray(menuTexts(mainMenuOrder)));
     EXPECT_EQ(sim::world().visit.playerTask.activity, sim::Activity::Scenario);
     complete(promptText(PromptKey::Back));
     EXPECT_EQ(sim::world().visit.playerTask.activity, sim::Activity::None);

@@ -60,3 +60,15 @@ std::string shownSaveWarning() {
     const auto texts = sim::hudTexts();
     return texts.size() == 3 ? sim::withoutMarkup(texts[2]) : "";
 }
+
+std::string textOnControl(const std::string& text, const std::string& control) {
+    return text + " on " + control;
+}
+
+std::vector<std::string> offeredOnControls() {
+    std::vector<std::string> offers;
+    for (const sim::OfferedPrompt& prompt : sim::offeredPrompts()) {
+        offers.push_back(textOnControl(prompt.text, prompt.control));
+    }
+    return offers;
+}

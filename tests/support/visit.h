@@ -6,8 +6,12 @@
 #include "sim/player.h"
 #include "sim/sim.h"
 
+#include "ui/prompt_table.h"
+
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The player somewhere; nothing else changes.
 void placePlayer(const Vec3& position);
@@ -29,3 +33,27 @@ std::string shownBalance();
 std::string shownSaveWarning();
 // The markup the HUD wraps around every text.
 std::string hudMarkup(const std::string& text);
+
+// The texts of a menu's prompts in its order (mainMenuOrder, depositMenuOrder, ...),
+// as the player sees them offered.
+template <std::size_t N> std::vector<std::string> menuTexts(const std::array<PromptKey, N>& order) {
+    std::vector<std::string> texts;
+    for (PromptKey key : order) {
+        texts.emplace_back(promptText(key));
+    }
+    return texts;
+}
+
+// "Deposits on INPUT_SPRINT": a prompt's text and its control, as a player sees them.
+std::string textOnControl(const std::string& text, const std::string& control);
+// The prompts offered now, each as textOnControl.
+std::vector<std::string> offeredOnControls();
+// A menu's prompts, each as textOnControl, from the prompt table.
+template <std::size_t N>
+std::vector<std::string> menuOnControls(const std::array<PromptKey, N>& order) {
+    std::vector<std::string> offers;
+    for (PromptKey key : order) {
+        offers.push_back(textOnControl(promptText(key), promptSpec(key).control));
+    }
+    return offers;
+}

@@ -22,9 +22,9 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
 } // namespace
 
 std::optional<PromptKey> promptKeyNamed(std::string_view word) {
-    for (const PromptName& row : promptNames) {
-        if (sameIgnoringCase(word, row.name)) {
-            return row.key;
+    for (int i = 0; i < promptCount; ++i) {
+        if (sameIgnoringCase(word, promptSpecs[i].key)) {
+            return static_cast<PromptKey>(i);
         }
     }
     return std::nullopt;
@@ -32,8 +32,8 @@ std::optional<PromptKey> promptKeyNamed(std::string_view word) {
 
 std::string promptKeyList() {
     std::string list;
-    for (const PromptName& row : promptNames) {
-        list += (list.empty() ? "" : ", ") + std::string(row.name);
+    for (const PromptSpec& spec : promptSpecs) {
+        list += (list.empty() ? "" : ", ") + std::string(spec.key);
     }
     return list;
 }
