@@ -72,16 +72,20 @@ int keepOriginalFirst(SaveOutcome& outcome) {
 }
 
 // Gives up the temporary file: none could be made, or the disk has no room for
-// it; a save then goes in place.
+// it; the save then goes in place.
 SaveOutcome giveUpTemp(SaveOutcome outcome, int error) {
     outcome.tempError = error;
     return outcome;
 }
 
-// Through the temporary file, step by step in the order they reach the disk. Until
-// the move, Banking.dat is as it was; each failure before it removes the temporary
-// file, but for a full disk, which the caller removes before it saves in place.
-// A failed folder sync leaves the new file in place, its name perhaps not yet durable.
+// A failure before the move: the temporary file is removed and Banking.dat is as
+// it was. A full disk gives the temporary way up, its space given back first.
+SaveOutcome failedBeforeTheMove(SaveOutcome outcome, SaveStep step, int error) {
+    saveIo.remove(saveTempFileName);
+    return isDiskFullError(error) ? giveUpTemp(outcome, error) : failed(outcome, step, error);
+}
+
+// Through the temporary file, in the order its steps reach the disk.
 SaveOutcome saveThroughTemp(SaveOutcome outcome, const char* text, std::size_t length) {
     clearLeftoverTemp();
     IoFile file = -1;
@@ -89,42 +93,38 @@ SaveOutcome saveThroughTemp(SaveOutcome outcome, const char* text, std::size_t l
     if (error != 0) {
         return giveUpTemp(outcome, error);
     }
-    SaveStep step = SaveStep::WriteTemp;
     error = saveIo.write(file, text, length);
-    if (error == 0) {
-        step = SaveStep::FlushTemp;
-        error = saveIo.flush(file);
-    }
-    const int closed = saveIo.close(file);
-    if (error == 0 && closed != 0) {
-        step = SaveStep::CloseTemp;
-        error = closed;
-    }
-    if (error != 0 && isDiskFullError(error)) {
-        saveIo.remove(saveTempFileName);
-        return giveUpTemp(outcome, error);
-    }
-    if (error == 0) {
-        step = SaveStep::KeepOriginal;
-        error = keepOriginalFirst(outcome);
-    }
-    if (error == 0) {
-        step = SaveStep::Replace;
-        error = saveIo.move(saveTempFileName, saveFileName, MoveMode::ReplaceDurably);
-    }
     if (error != 0) {
-        saveIo.remove(saveTempFileName);
-        return failed(outcome, step, error);
+        saveIo.close(file);
+        return failedBeforeTheMove(outcome, SaveStep::WriteTemp, error);
     }
+    error = saveIo.flush(file);
+    if (error != 0) {
+        saveIo.close(file);
+        return failedBeforeTheMove(outcome, SaveStep::FlushTemp, error);
+    }
+    error = saveIo.close(file);
+    if (error != 0) {
+        return failedBeforeTheMove(outcome, SaveStep::CloseTemp, error);
+    }
+    error = keepOriginalFirst(outcome);
+    if (error != 0) {
+        return failedBeforeTheMove(outcome, SaveStep::KeepOriginal, error);
+    }
+    error = saveIo.move(saveTempFileName, saveFileName, MoveMode::ReplaceDurably);
+    if (error != 0) {
+        return failedBeforeTheMove(outcome, SaveStep::Replace, error);
+    }
+    // Banking.dat holds the new pair; a failed sync leaves its name perhaps not yet durable.
     error = saveIo.syncFolder();
     return error != 0 ? failed(outcome, SaveStep::SyncFolder, error) : outcome;
 }
 
-// In place, step by step. Until the first write Banking.dat is as it was; from
-// then on it holds the new pair, the old one or (cut short) the new pair and
-// blanks: the text is padded with blanks to the longest pair before it is cut to
-// length, and nothing after the second number counts. The file is closed whatever
-// failed; there is nothing else to clean up.
+// In place, in the order its steps reach the disk. Until the write Banking.dat is
+// as it was; from then on it holds the new pair, the old one or (cut short) the
+// new pair and blanks: the text is padded with blanks to the longest pair before
+// it is cut to length, and nothing after the second number counts. A failure
+// closes the file; there is nothing else to clean up.
 SaveOutcome saveInPlace(SaveOutcome outcome, const char* text, std::size_t length) {
     outcome.way = SaveWay::InPlace;
     int error = keepOriginalFirst(outcome);
@@ -139,19 +139,19 @@ SaveOutcome saveInPlace(SaveOutcome outcome, const char* text, std::size_t lengt
     char padded[accountTextCapacity + 1];
     std::memset(padded, ' ', sizeof padded);
     std::memcpy(padded, text, length);
-    SaveStep step = SaveStep::WriteInPlace;
     error = saveIo.write(file, padded, sizeof padded);
     error = error != 0 ? error : saveIo.setLength(file, length);
-    if (error == 0) {
-        step = SaveStep::FlushInPlace;
-        error = saveIo.flush(file);
+    if (error != 0) {
+        saveIo.close(file);
+        return failed(outcome, SaveStep::WriteInPlace, error);
     }
-    const int closed = saveIo.close(file);
-    if (error == 0 && closed != 0) {
-        step = SaveStep::CloseInPlace;
-        error = closed;
+    error = saveIo.flush(file);
+    if (error != 0) {
+        saveIo.close(file);
+        return failed(outcome, SaveStep::FlushInPlace, error);
     }
-    return error != 0 ? failed(outcome, step, error) : outcome;
+    error = saveIo.close(file);
+    return error != 0 ? failed(outcome, SaveStep::CloseInPlace, error) : outcome;
 }
 
 // A read-only Banking.dat is never written, in either way.
