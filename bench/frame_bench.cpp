@@ -75,7 +75,7 @@ void noSave(LoopState& loop) {
     loop.saveCounter = 0;
 }
 
-// The same pair again: written and moved into place, not flushed.
+// The same pair again: Banking.dat read back, nothing written.
 void saveThisFrame(LoopState& loop) {
     loop.saveCounter = 60;
 }

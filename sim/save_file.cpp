@@ -7,7 +7,8 @@ namespace sim {
 namespace {
 
 // The rules, as a reader of the file format would state them: a leading UTF-8
-// byte-order mark is no part of the numbers; skip blanks; an
+// byte-order mark is no part of the numbers; a leading UTF-16 LE mark makes the
+// rest UTF-16 LE text, read as the ASCII it holds; skip blanks; an
 // optional sign and digits make a number; no digit gives 0 and stops; beyond the
 // 32-bit range gives the nearest limit and stops; the end of the file reached
 // while reading the first number stops before the second.
@@ -73,11 +74,29 @@ struct Model {
     }
 };
 
+// UTF-16 LE text as the characters it holds: an ASCII character stands for
+// itself; any other, or an odd last byte, becomes a byte that no rule reads as
+// white space, a sign or a digit.
+std::string asciiOfUtf16(std::string_view units) {
+    constexpr char otherCharacter = '\x80';
+    std::string text;
+    for (std::size_t i = 0; i < units.size(); i += 2) {
+        const bool ascii = i + 1 < units.size() && units[i + 1] == '\0' &&
+                           static_cast<unsigned char>(units[i]) < 0x80;
+        text += ascii ? units[i] : otherCharacter;
+    }
+    return text;
+}
+
 } // namespace
 
 SaveFileNumbers readSaveFileNumbers(std::string_view bytes) {
+    std::string decoded;
     if (bytes.starts_with("\xEF\xBB\xBF")) {
         bytes.remove_prefix(3);
+    } else if (bytes.starts_with("\xFF\xFE")) {
+        decoded = asciiOfUtf16(bytes.substr(2));
+        bytes = decoded;
     }
     SaveFileNumbers numbers;
     Model model{bytes};

@@ -38,18 +38,28 @@ struct AccountLoad {
     LoadOutcome outcome = LoadOutcome::Missing; // how it went
     LoadRule rule = LoadRule::None;             // for a partial load, the rule that applied
     int error = 0;                              // the system's, when the file could not be read
+    // The file holds bytes the load did not take in, which a save would drop: it is
+    // kept aside before the first save replaces it.
+    bool keptAside = false;
 };
 
 // Reads "Banking.dat" into the two values as far as it can be read; whatever
-// cannot be read keeps its value. Starts a new run of saves: a file that did not
-// load cleanly is kept aside before the first save replaces it.
+// cannot be read keeps its value. Starts a new run of saves: a file that holds
+// what the load did not take in is kept aside before the first save replaces it,
+// and a file that could not be read is read again before a save writes over it.
 AccountLoad loadAccount();
 
-// The step at which a save failed; None for a save that worked.
+// At start-up, after the load: the pair in memory was taken over from an earlier
+// run of this process, which is newer than any Banking.dat. A file read again
+// later then only decides whether it is kept aside; it changes no value.
+void accountTakenOver();
+
+// The step at which a save failed; None for a save that worked. Each way of
+// saving goes through its steps in this order: through the temporary file
+// ReadOnly to SyncFolder, in place ReadOnly, KeepOriginal, then OpenInPlace on.
 enum class SaveStep : std::uint8_t {
     None,
     ReadOnly,
-    CreateTemp,
     WriteTemp,
     FlushTemp,
     CloseTemp,
@@ -67,16 +77,22 @@ enum class SaveWay : std::uint8_t { ThroughTemp, InPlace };
 
 // What one save did, for the log and the HUD warning.
 struct SaveOutcome {
+    // Banking.dat does not hold the pair as this run last saved it: the pair changed
+    // since, or the file was changed, emptied or removed. Only then is it written.
+    bool pairChanged = false;
     SaveStep failedStep = SaveStep::None; // where it failed, if it did
     int error = 0;                        // the system's error code of that step
     SaveWay way = SaveWay::ThroughTemp;   // how it wrote the file
-    int tempError = 0;            // why no temporary file could be made, when saved in place
-    bool flushed = false;         // the bytes differed from the last save that reached the disk
-    const char* keptAs = nullptr; // where this save kept the original that did not load cleanly
+    int tempError = 0;            // why the temporary file was given up, when saved in place
+    const char* keptAs = nullptr; // where this save kept the original it replaces
+    // The file that could not be read at start-up was read again before this save.
+    bool readAgain = false;
+    AccountLoad reading; // what reading it again found
 };
 
-// Writes both values to "Banking.dat". A save that cannot be completed leaves the
-// old file as it was, and says at which step it failed.
+// Writes both values to "Banking.dat" if it does not hold them already. A save
+// that cannot be completed leaves the old file as it was, and says at which step
+// it failed.
 SaveOutcome saveAccount();
 
 // Longest save text: two 11-character numbers and the space between them.

@@ -8,8 +8,12 @@
 namespace {
 
 constexpr int endOfFile = -1;
+// A UTF-16 character that is no ASCII one: neither white space, a sign nor a digit,
+// so it ends a number and makes the load unclean, as any other stray byte does.
+constexpr int notAscii = 0x100;
 
-// The file's bytes one at a time, through the save's I/O, with one byte of look-back.
+// The file's characters one at a time, through the save's I/O, with one of look-back.
+// A file that starts with the UTF-16 LE mark is read two bytes to a character.
 struct ByteReader {
     IoFile file = -1;
     char chunk[512] = {};
@@ -17,9 +21,12 @@ struct ByteReader {
     std::size_t size = 0;
     bool ended = false;
     int error = 0;
+    bool utf16 = false;
+    int last = endOfFile; // the character read last
+    bool putBack = false; // whether it is to be read again
 };
 
-int nextByte(ByteReader& reader) {
+int nextRawByte(ByteReader& reader) {
     if (reader.at == reader.size && !reader.ended) {
         reader.at = 0;
         reader.error = saveIo.read(reader.file, reader.chunk, sizeof reader.chunk, reader.size);
@@ -32,8 +39,27 @@ int nextByte(ByteReader& reader) {
     return static_cast<unsigned char>(reader.chunk[reader.at++]);
 }
 
+// A UTF-16 LE code unit; an odd last byte is half a character, no ASCII one either.
+int nextUtf16(ByteReader& reader) {
+    const int low = nextRawByte(reader);
+    if (low == endOfFile) {
+        return endOfFile;
+    }
+    const int high = nextRawByte(reader);
+    return high == 0 && low < 0x80 ? low : notAscii;
+}
+
+int nextByte(ByteReader& reader) {
+    if (reader.putBack) {
+        reader.putBack = false;
+        return reader.last;
+    }
+    reader.last = reader.utf16 ? nextUtf16(reader) : nextRawByte(reader);
+    return reader.last;
+}
+
 void putBack(ByteReader& reader) {
-    --reader.at;
+    reader.putBack = true;
 }
 
 enum class Found : std::uint8_t { Number, Nothing, NoDigit, OutOfRange };
@@ -98,16 +124,20 @@ Reading readNumber(ByteReader& reader, std::int32_t& value) {
     return {Found::Number, reachedEnd};
 }
 
-// Notepad starts a UTF-8 file with a byte-order mark; it is no part of the numbers.
-// The first chunk read holds the whole mark if the file has one.
+// Notepad starts a UTF-8 file with a byte-order mark, and its "Unicode" (UTF-16 LE)
+// file with another; neither is part of the numbers. The first chunk read holds
+// the whole mark if the file has one.
 void skipByteOrderMark(ByteReader& reader) {
-    if (nextByte(reader) == endOfFile) {
+    if (nextRawByte(reader) == endOfFile) {
         return;
     }
-    putBack(reader);
+    reader.at = 0;
     const unsigned char* bytes = reinterpret_cast<const unsigned char*>(reader.chunk);
     if (reader.size >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {
         reader.at = 3;
+    } else if (reader.size >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) {
+        reader.at = 2;
+        reader.utf16 = true;
     }
 }
 
@@ -158,15 +188,39 @@ LoadRule readPair(ByteReader& reader) {
     return creditRule == LoadRule::None && !separated ? LoadRule::NumbersRunTogether : creditRule;
 }
 
-AccountLoad unreadable(int error) {
-    accountFile.keep = KeepOriginal::CopyOrMove;
-    return {LoadOutcome::Unreadable, LoadRule::None, error};
+// Whether the save that replaces the file drops something the load did not take
+// in: a byte that is neither white space nor part of a number read, or a number
+// beyond the range, which no value holds. An empty or blank file, a balance alone
+// and two numbers run together lose nothing when the pair replaces them.
+bool dropsWhatWasNotTakenIn(LoadRule rule) {
+    switch (rule) {
+    case LoadRule::None:
+    case LoadRule::NoNumber:
+    case LoadRule::OnlyBalance:
+    case LoadRule::NumbersRunTogether:
+        return false;
+    case LoadRule::BalanceNotANumber:
+    case LoadRule::BalanceOutOfRange:
+    case LoadRule::CreditNotANumber:
+    case LoadRule::CreditOutOfRange:
+    case LoadRule::TextAfterCredit:
+        break;
+    }
+    return true;
 }
 
-} // namespace
+// Read again at the next save: held by another program at start-up, say, it may
+// be free a second later. Until then it is never written over unread.
+AccountLoad unreadable(int error) {
+    accountFile.readAgain = true;
+    accountFile.keep = KeepOriginal::CopyOrMove;
+    return {LoadOutcome::Unreadable, LoadRule::None, error, false};
+}
 
-AccountLoad loadAccount() {
-    accountFile = AccountFile{};
+// One reading of the file into the values, and what the first save is to keep.
+AccountLoad readSaveFile() {
+    accountFile.readAgain = false;
+    accountFile.keep = KeepOriginal::No;
     if (saveIo.pathState(saveFileName) == PathState::Missing) {
         return {};
     }
@@ -181,8 +235,46 @@ AccountLoad loadAccount() {
         return unreadable(reader.error);
     }
     if (rule == LoadRule::None) {
-        return {LoadOutcome::Clean, LoadRule::None, 0};
+        return {LoadOutcome::Clean, LoadRule::None, 0, false};
     }
-    accountFile.keep = KeepOriginal::Copy;
-    return {LoadOutcome::Partial, rule, 0};
+    const bool keptAside = dropsWhatWasNotTakenIn(rule);
+    accountFile.keep = keptAside ? KeepOriginal::Copy : KeepOriginal::No;
+    return {LoadOutcome::Partial, rule, 0, keptAside};
+}
+
+// What the file holds, with what memory gained or lost since start-up; at the
+// limits of the range, as a loaded value is.
+std::int32_t withChangeSinceStart(std::int32_t loaded, std::int32_t now, std::int32_t atLoad) {
+    const std::int64_t sum = std::int64_t{loaded} + now - atLoad;
+    return sum > INT32_MAX ? INT32_MAX
+                           : (sum < INT32_MIN ? INT32_MIN : static_cast<std::int32_t>(sum));
+}
+
+} // namespace
+
+AccountLoad loadAccount() {
+    accountFile = AccountFile{};
+    accountFile.balanceAtLoad = bankBalance;
+    accountFile.creditAtLoad = creditAmount;
+    return readSaveFile();
+}
+
+void accountTakenOver() {
+    accountFile.takenOver = true;
+}
+
+AccountLoad readAccountAgain() {
+    const std::int32_t balanceNow = bankBalance;
+    const std::int32_t creditNow = creditAmount;
+    bankBalance = accountFile.balanceAtLoad;
+    creditAmount = accountFile.creditAtLoad;
+    const AccountLoad load = readSaveFile();
+    if (accountFile.takenOver) {
+        bankBalance = balanceNow;
+        creditAmount = creditNow;
+    } else {
+        bankBalance = withChangeSinceStart(bankBalance, balanceNow, accountFile.balanceAtLoad);
+        creditAmount = withChangeSinceStart(creditAmount, creditNow, accountFile.creditAtLoad);
+    }
+    return load;
 }

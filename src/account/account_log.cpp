@@ -1,5 +1,6 @@
 #include "account/account_log.h"
 
+#include "account/save_io.h"
 #include "native/log.h"
 
 namespace {
@@ -8,6 +9,7 @@ struct SaveReport {
     bool failing = false;
     bool wayKnown = false;
     SaveWay way = SaveWay::ThroughTemp;
+    bool stillUnreadableLogged = false;
 };
 SaveReport report;
 
@@ -43,8 +45,6 @@ const char* stepText(SaveStep step) {
         break;
     case SaveStep::ReadOnly:
         return ": Banking.dat is read-only";
-    case SaveStep::CreateTemp:
-        return " while creating Banking.dat.tmp";
     case SaveStep::WriteTemp:
         return " while writing Banking.dat.tmp";
     case SaveStep::FlushTemp:
@@ -74,6 +74,19 @@ LogLine& appendPair(LogLine& line) {
                 << std::int64_t{creditAmount} << " dollars";
 }
 
+// "$70.00", "-$0.25": cents as a player reads an amount.
+LogLine& appendDollars(LogLine& line, std::int64_t cents) {
+    const std::int64_t magnitude = cents < 0 ? -cents : cents;
+    const std::int64_t hundredths = magnitude % 100;
+    line << (cents < 0 ? "-$" : "$") << magnitude / 100 << (hundredths < 10 ? ".0" : ".");
+    return line << hundredths;
+}
+
+LogLine& appendPairInDollars(LogLine& line) {
+    appendDollars(line << "balance ", bankBalance);
+    return appendDollars(line << ", credit ", std::int64_t{creditAmount} * 100);
+}
+
 void logWay(const SaveOutcome& outcome) {
     if (report.wayKnown && report.way == outcome.way) {
         return;
@@ -82,10 +95,12 @@ void logWay(const SaveOutcome& outcome) {
     report.way = outcome.way;
     LogLine line;
     if (outcome.way == SaveWay::ThroughTemp) {
-        line << "Saves go to Banking.dat.tmp, then replace Banking.dat in one step"
-                " (flushed to the disk when the balance changed)";
+        line << "Saves go to Banking.dat.tmp, then replace Banking.dat in one step, flushed to"
+                " the disk (a balance Banking.dat holds already is not written again)";
     } else {
-        line << "Saves write Banking.dat in place: Banking.dat.tmp cannot be created";
+        line << "Saves write Banking.dat in place: Banking.dat.tmp "
+             << (isDiskFullError(outcome.tempError) ? "has no room on the disk"
+                                                    : "cannot be created");
         appendSystemError(line, outcome.tempError);
     }
     writeLog(line);
@@ -96,7 +111,9 @@ void logFailure(const SaveOutcome& outcome) {
     line << "Save failed" << stepText(outcome.failedStep);
     appendSystemError(line, outcome.error);
     if (outcome.way == SaveWay::InPlace) {
-        line << "; Banking.dat.tmp could not be created either";
+        line << "; Banking.dat.tmp "
+             << (isDiskFullError(outcome.tempError) ? "had no room on the disk either"
+                                                    : "could not be created either");
         appendSystemError(line, outcome.tempError);
     }
     appendPair(line << "; not saved: ");
@@ -120,14 +137,17 @@ void logAccountLoad(const AccountLoad& load) {
     case LoadOutcome::Unreadable:
         line << "Banking.dat cannot be read";
         appendSystemError(line, load.error);
-        appendPair(line << ": ") << "; it is kept aside before the first save, never replaced";
+        appendPair(line << ": ") << "; it is read again before the first save";
         break;
     case LoadOutcome::Clean:
         appendPair(line << "Loaded Banking.dat cleanly: ");
         break;
     case LoadOutcome::Partial:
         line << "Loaded Banking.dat in part (" << ruleText(load.rule) << "): ";
-        appendPair(line) << "; the original is kept aside before the first save";
+        appendPair(line);
+        if (load.keptAside) {
+            line << "; the original is kept aside before the first save";
+        }
         break;
     }
     writeLog(line);
@@ -145,7 +165,43 @@ void startSaveReport() {
     report = SaveReport{};
 }
 
+// The reading again of a file that could not be read at start-up; a file still
+// unreadable is said once, however many saves try it.
+void logReadAgain(const AccountLoad& load) {
+    LogLine line;
+    switch (load.outcome) {
+    case LoadOutcome::Missing:
+        line << "Banking.dat, unreadable at the start, is gone now";
+        break;
+    case LoadOutcome::Unreadable:
+        if (report.stillUnreadableLogged) {
+            return;
+        }
+        report.stillUnreadableLogged = true;
+        line << "Banking.dat still cannot be read";
+        appendSystemError(line, load.error);
+        line << ": it is kept aside before a save replaces it";
+        writeLog(line);
+        return;
+    case LoadOutcome::Clean:
+        line << "Banking.dat, unreadable at the start, loaded cleanly now";
+        break;
+    case LoadOutcome::Partial:
+        line << "Banking.dat, unreadable at the start, loaded in part now (" << ruleText(load.rule)
+             << ")";
+        break;
+    }
+    appendPairInDollars(line << "; the bank holds ");
+    if (load.keptAside) {
+        line << "; the original is kept aside before this save";
+    }
+    writeLog(line);
+}
+
 void reportSave(const SaveOutcome& outcome) {
+    if (outcome.readAgain) {
+        logReadAgain(outcome.reading);
+    }
     if (outcome.keptAs != nullptr) {
         logKept(outcome.keptAs);
     }
@@ -160,7 +216,9 @@ void reportSave(const SaveOutcome& outcome) {
         logText("Saves work again: Banking.dat holds the balance");
     }
     report.failing = false;
-    logWay(outcome);
+    if (outcome.pairChanged) {
+        logWay(outcome);
+    }
 }
 
 bool lastSaveFailed() {

@@ -1,6 +1,14 @@
 // Saving "Banking.dat": a temporary file moved over it in one step where the
-// folder allows new files, else the file written in place; flushed to the disk
-// only when the bytes differ from the last save that reached it.
+// folder allows new files and the disk has room for them, else the file written
+// in place.
+//
+// Every save that writes is flushed to the disk, file and folder, and a pair that
+// Banking.dat still holds as this run last saved it is not written at all. Writing
+// the same pair again without a flush would not be free: where a move may reach
+// the disk before the bytes it names (XFS does so; Windows promises no order), the
+// unflushed copy of an unchanged pair would replace the flushed one, and a power
+// cut would leave an empty file that loads as $0. Reading the file back costs less
+// than writing it, and shows a file that was removed, emptied or edited since.
 
 #include "account/account.h"
 #include "account/account_file.h"
@@ -16,6 +24,30 @@ SaveOutcome failed(SaveOutcome outcome, SaveStep step, int error) {
     return outcome;
 }
 
+// Whether Banking.dat holds exactly these bytes: one more than them is read, so
+// that a longer file shows too.
+bool fileHolds(const char* text, std::size_t length) {
+    IoFile file = -1;
+    if (saveIo.openRead(saveFileName, file) != 0) {
+        return false;
+    }
+    char held[accountTextCapacity + 1];
+    std::size_t total = 0;
+    int error = 0;
+    for (std::size_t got = 1; error == 0 && got != 0 && total < sizeof held; total += got) {
+        got = 0;
+        error = saveIo.read(file, held + total, sizeof held - total, got);
+    }
+    saveIo.close(file);
+    return error == 0 && total == length && std::memcmp(held, text, length) == 0;
+}
+
+bool pairChanged(const char* text, std::size_t length) {
+    const bool savedLast = accountFile.onDiskKnown && accountFile.onDiskLength == length &&
+                           std::memcmp(accountFile.onDisk, text, length) == 0;
+    return !savedLast || !fileHolds(text, length);
+}
+
 // A leftover that Windows would refuse to replace is made plain first; whatever
 // still stands in the way shows when the file is made.
 void clearLeftoverTemp() {
@@ -25,124 +57,134 @@ void clearLeftoverTemp() {
     }
 }
 
-SaveOutcome keepOriginalFirst(SaveOutcome outcome) {
+// The first save after a load that did not take the whole file in keeps it first.
+int keepOriginalFirst(SaveOutcome& outcome) {
     if (accountFile.keep == KeepOriginal::No) {
-        return outcome;
+        return 0;
     }
     const int error = keepOriginal(accountFile.keep, outcome.keptAs);
-    if (error != 0) {
-        return failed(outcome, SaveStep::KeepOriginal, error);
+    if (error == 0) {
+        // Kept aside, the original is no longer there to be read again.
+        accountFile.keep = KeepOriginal::No;
+        accountFile.readAgain = false;
     }
-    accountFile.keep = KeepOriginal::No;
+    return error;
+}
+
+// Gives up the temporary file: none could be made, or the disk has no room for
+// it; the save then goes in place.
+SaveOutcome giveUpTemp(SaveOutcome outcome, int error) {
+    outcome.tempError = error;
     return outcome;
 }
 
-// The end of both ways of writing: a changed pair is flushed to the disk, then the
-// file is closed; each fails at its own step, and the file is closed either way.
-SaveOutcome flushAndClose(SaveOutcome outcome, IoFile file, SaveStep flushStep,
-                          SaveStep closeStep) {
-    int error = outcome.flushed ? saveIo.flush(file) : 0;
+// A failure before the move: the temporary file is removed and Banking.dat is as
+// it was. A full disk gives the temporary way up, its space given back first.
+SaveOutcome failedBeforeTheMove(SaveOutcome outcome, SaveStep step, int error) {
+    saveIo.remove(saveTempFileName);
+    return isDiskFullError(error) ? giveUpTemp(outcome, error) : failed(outcome, step, error);
+}
+
+// Through the temporary file, in the order its steps reach the disk.
+SaveOutcome saveThroughTemp(SaveOutcome outcome, const char* text, std::size_t length) {
+    clearLeftoverTemp();
+    IoFile file = -1;
+    int error = saveIo.open(saveTempFileName, OpenMode::Replace, file);
+    if (error != 0) {
+        return giveUpTemp(outcome, error);
+    }
+    error = saveIo.write(file, text, length);
     if (error != 0) {
         saveIo.close(file);
-        return failed(outcome, flushStep, error);
+        return failedBeforeTheMove(outcome, SaveStep::WriteTemp, error);
+    }
+    error = saveIo.flush(file);
+    if (error != 0) {
+        saveIo.close(file);
+        return failedBeforeTheMove(outcome, SaveStep::FlushTemp, error);
     }
     error = saveIo.close(file);
-    return error != 0 ? failed(outcome, closeStep, error) : outcome;
-}
-
-SaveOutcome writeTemp(SaveOutcome outcome, IoFile file, const char* text, std::size_t length) {
-    const int error = saveIo.write(file, text, length);
     if (error != 0) {
-        saveIo.close(file);
-        return failed(outcome, SaveStep::WriteTemp, error);
+        return failedBeforeTheMove(outcome, SaveStep::CloseTemp, error);
     }
-    return flushAndClose(outcome, file, SaveStep::FlushTemp, SaveStep::CloseTemp);
-}
-
-SaveOutcome replaceWithTemp(SaveOutcome outcome) {
-    outcome = keepOriginalFirst(outcome);
-    if (outcome.failedStep != SaveStep::None) {
-        return outcome;
-    }
-    const MoveMode mode = outcome.flushed ? MoveMode::ReplaceDurably : MoveMode::Replace;
-    int error = saveIo.move(saveTempFileName, saveFileName, mode);
+    error = keepOriginalFirst(outcome);
     if (error != 0) {
-        return failed(outcome, SaveStep::Replace, error);
+        return failedBeforeTheMove(outcome, SaveStep::KeepOriginal, error);
     }
-    error = outcome.flushed ? saveIo.syncFolder() : 0;
+    error = saveIo.move(saveTempFileName, saveFileName, MoveMode::ReplaceDurably);
+    if (error != 0) {
+        return failedBeforeTheMove(outcome, SaveStep::Replace, error);
+    }
+    // Banking.dat holds the new pair; a failed sync leaves its name perhaps not yet durable.
+    error = saveIo.syncFolder();
     return error != 0 ? failed(outcome, SaveStep::SyncFolder, error) : outcome;
 }
 
-// Padded with blanks to the longest text, so that a file cut short before its old
-// tail is trimmed still loads as the new pair: nothing after the second number counts.
-SaveOutcome writeInPlace(SaveOutcome outcome, IoFile file, const char* text, std::size_t length) {
+// In place, in the order its steps reach the disk. Until the write Banking.dat is
+// as it was; from then on it holds the new pair, the old one or (cut short) the
+// new pair and blanks: the text is padded with blanks to the longest pair before
+// it is cut to length, and nothing after the second number counts. A failure
+// closes the file; there is nothing else to clean up.
+SaveOutcome saveInPlace(SaveOutcome outcome, const char* text, std::size_t length) {
+    outcome.way = SaveWay::InPlace;
+    int error = keepOriginalFirst(outcome);
+    if (error != 0) {
+        return failed(outcome, SaveStep::KeepOriginal, error);
+    }
+    IoFile file = -1;
+    error = saveIo.open(saveFileName, OpenMode::InPlace, file);
+    if (error != 0) {
+        return failed(outcome, SaveStep::OpenInPlace, error);
+    }
     char padded[accountTextCapacity + 1];
     std::memset(padded, ' ', sizeof padded);
     std::memcpy(padded, text, length);
-    int error = saveIo.write(file, padded, sizeof padded);
+    error = saveIo.write(file, padded, sizeof padded);
     error = error != 0 ? error : saveIo.setLength(file, length);
     if (error != 0) {
         saveIo.close(file);
         return failed(outcome, SaveStep::WriteInPlace, error);
     }
-    return flushAndClose(outcome, file, SaveStep::FlushInPlace, SaveStep::CloseInPlace);
-}
-
-SaveOutcome saveInPlace(SaveOutcome outcome, const char* text, std::size_t length) {
-    outcome.way = SaveWay::InPlace;
-    outcome = keepOriginalFirst(outcome);
-    if (outcome.failedStep != SaveStep::None) {
-        return outcome;
-    }
-    IoFile file = -1;
-    const int error = saveIo.open(saveFileName, OpenMode::InPlace, file);
+    error = saveIo.flush(file);
     if (error != 0) {
-        return failed(outcome, SaveStep::OpenInPlace, error);
+        saveIo.close(file);
+        return failed(outcome, SaveStep::FlushInPlace, error);
     }
-    return writeInPlace(outcome, file, text, length);
+    error = saveIo.close(file);
+    return error != 0 ? failed(outcome, SaveStep::CloseInPlace, error) : outcome;
 }
 
+// A read-only Banking.dat is never written, in either way.
 SaveOutcome writeSave(SaveOutcome outcome, const char* text, std::size_t length) {
     if (saveIo.pathState(saveFileName) == PathState::ReadOnly) {
         return failed(outcome, SaveStep::ReadOnly, accessDeniedError());
     }
-    clearLeftoverTemp();
-    IoFile file = -1;
-    const int error = saveIo.open(saveTempFileName, OpenMode::Replace, file);
-    if (error != 0) {
-        outcome.tempError = error;
-        return saveInPlace(outcome, text, length);
-    }
-    outcome = writeTemp(outcome, file, text, length);
-    if (outcome.failedStep == SaveStep::None) {
-        outcome = replaceWithTemp(outcome);
-    }
-    if (outcome.failedStep != SaveStep::None && outcome.failedStep != SaveStep::SyncFolder) {
-        saveIo.remove(saveTempFileName);
-    }
-    return outcome;
+    outcome = saveThroughTemp(outcome, text, length);
+    return outcome.tempError != 0 ? saveInPlace(outcome, text, length) : outcome;
 }
 
-bool sameAsOnDisk(const char* text, std::size_t length) {
-    return accountFile.onDiskKnown && accountFile.onDiskLength == length &&
-           std::memcmp(accountFile.onDisk, text, length) == 0;
+void rememberOnDisk(const SaveOutcome& outcome, const char* text, std::size_t length) {
+    accountFile.onDiskKnown = outcome.failedStep == SaveStep::None;
+    accountFile.onDiskLength = length;
+    std::memcpy(accountFile.onDisk, text, length);
 }
 
 } // namespace
 
 SaveOutcome saveAccount() {
+    SaveOutcome outcome;
+    if (accountFile.readAgain) {
+        outcome.readAgain = true;
+        outcome.reading = readAccountAgain();
+    }
     char text[accountTextCapacity];
     const std::size_t length = formatAccount(text, bankBalance, creditAmount);
-    SaveOutcome outcome;
-    outcome.flushed = !sameAsOnDisk(text, length);
-    outcome = writeSave(outcome, text, length);
-    if (outcome.failedStep != SaveStep::None) {
-        // What the disk holds is no longer known for sure.
-        accountFile.onDiskKnown = false;
-    } else if (outcome.flushed) {
-        accountFile.onDiskKnown = true;
-        accountFile.onDiskLength = length;
-        std::memcpy(accountFile.onDisk, text, length);
+    outcome.pairChanged = pairChanged(text, length);
+    if (!outcome.pairChanged) {
+        return outcome;
     }
+    outcome = writeSave(outcome, text, length);
+    // After a failure, what the disk holds is no longer known for sure.
+    rememberOnDisk(outcome, text, length);
     return outcome;
 }

@@ -125,8 +125,6 @@ int removeFile(const char* path) {
 
 DWORD moveFlags(MoveMode mode) {
     switch (mode) {
-    case MoveMode::Replace:
-        return MOVEFILE_REPLACE_EXISTING;
     case MoveMode::ReplaceDurably:
         return MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
     case MoveMode::NoReplace:
@@ -291,5 +289,13 @@ int accessDeniedError() {
     return ERROR_ACCESS_DENIED;
 #else
     return EACCES;
+#endif
+}
+
+bool isDiskFullError(int error) {
+#ifdef _WIN32
+    return error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL;
+#else
+    return error == ENOSPC || error == EDQUOT;
 #endif
 }

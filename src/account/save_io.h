@@ -30,8 +30,7 @@ enum class OpenMode : std::uint8_t {
 
 // How a file is moved to its name.
 enum class MoveMode : std::uint8_t {
-    Replace,        // over whatever file is there
-    ReplaceDurably, // as Replace, the move itself on the disk before it returns (Windows)
+    ReplaceDurably, // over whatever file is there, the move on the disk before it returns (Windows)
     NoReplace,      // fails if the name is taken
 };
 
@@ -61,3 +60,6 @@ const SaveIo& systemSaveIo();
 
 // The error code a read-only file stands for when no system call was made.
 int accessDeniedError();
+// Whether an error says the disk has no room (ENOSPC or a full quota; on Windows
+// ERROR_DISK_FULL or ERROR_HANDLE_DISK_FULL).
+bool isDiskFullError(int error);

@@ -24,6 +24,7 @@ void startBankLoop(LoopState& state) {
     state.targetingPlayer = fetchTargetingPlayer();
     logAccountLoad(loadAccount());
     if (restoreUnsavedPair()) {
+        accountTakenOver();
         logUnsavedPairRestored();
     }
     startSaveReport();

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <string>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -156,33 +157,72 @@ TEST_F(SaveTroubleTest, ADamagedFileIsKeptBeforeTheFirstSaveReplacesIt) {
 
     for (const char* damaged : {"\xEF\xBB\xBF"
                                 "12 x",
-                                "7000"}) {
+                                "7000 300 $"}) {
         writeFile("Banking.dat", damaged);
         sim::restartScript();
         sim::runFrames(autosaveInterval);
     }
     EXPECT_EQ(readFile("Banking.dat.bad.2"), "\xEF\xBB\xBF"
                                              "12 x");
-    EXPECT_EQ(readFile("Banking.dat.bad.3"), "7000");
+    EXPECT_EQ(readFile("Banking.dat.bad.3"), "7000 300 $");
     EXPECT_EQ(readFile("Banking.dat.bad"), "5000 junk");
 }
 
-TEST_F(SaveTroubleTest, CleanAndMissingFilesAreNotKept) {
-    for (const char* clean : {" 5000\r\n0\r\n",
-                              "\xEF\xBB\xBF"
-                              "5000 0",
-                              "-1 2147483647"}) {
-        writeFile("Banking.dat", clean);
+// Clean files, and files whose every byte is white space or part of a number
+// read, lose nothing when the pair replaces them: none is kept aside.
+TEST_F(SaveTroubleTest, FilesThatLoseNothingAreNotKept) {
+    for (const char* file : {" 5000\r\n0\r\n",
+                             "\xEF\xBB\xBF"
+                             "5000 0",
+                             "-1 2147483647", "", " \r\n", "5000", "5000-3"}) {
+        writeFile("Banking.dat", file);
         sim::resetWorld();
         loadModule();
         sim::runFrames(autosaveInterval);
-        EXPECT_FALSE(fileExists("Banking.dat.bad")) << clean;
+        EXPECT_FALSE(fileExists("Banking.dat.bad")) << file;
+        EXPECT_THAT(logLines(workDir), testing::Not(testing::Contains(HasSubstr("kept aside"))));
         sim::unloadPlugin();
         std::filesystem::remove(workDir / "Banking.dat");
     }
     loadModule();
     sim::runFrames(autosaveInterval);
     EXPECT_FALSE(fileExists("Banking.dat.bad"));
+}
+
+// Notepad's "Unicode": UTF-16 LE with its byte-order mark.
+std::string utf16(const std::string& text) {
+    std::string bytes = "\xFF\xFE";
+    for (const char c : text) {
+        bytes += c;
+        bytes += '\0';
+    }
+    return bytes;
+}
+
+TEST_F(SaveTroubleTest, ANotepadUnicodeFileLoadsAndIsSavedAsPlainText) {
+    writeFile("Banking.dat", utf16(" 5000\r\n0\r\n"));
+    loadModule();
+    visitCounter(0);
+    EXPECT_EQ(shownBalance(), "$50");
+    EXPECT_THAT(logLines(workDir), testing::Contains(StartsWith("Loaded Banking.dat cleanly: ")));
+    sim::runFrames(autosaveInterval);
+    EXPECT_EQ(readFile("Banking.dat"), "5000 0");
+    EXPECT_FALSE(fileExists("Banking.dat.bad"));
+}
+
+// A character beyond ASCII is no part of a number: the file is damaged, and kept.
+TEST_F(SaveTroubleTest, AUnicodeFileWithOtherCharactersIsKeptAsDamaged) {
+    const std::string damaged = utf16("5000 ") + "\xAC\x20"; // the euro sign
+    writeFile("Banking.dat", damaged);
+    loadModule();
+    visitCounter(0);
+    EXPECT_EQ(shownBalance(), "$50");
+    sim::runFrames(autosaveInterval);
+    EXPECT_EQ(readFile("Banking.dat"), "5000 0");
+    EXPECT_EQ(readFile("Banking.dat.bad"), damaged);
+    EXPECT_THAT(logLines(workDir),
+                testing::Contains(StartsWith("Loaded Banking.dat in part (the credit is not a "
+                                             "number")));
 }
 
 TEST_F(SaveTroubleTest, AByteOrderMarkAsNotepadWritesItIsSkipped) {
@@ -196,10 +236,32 @@ TEST_F(SaveTroubleTest, AByteOrderMarkAsNotepadWritesItIsSkipped) {
 
 // A file that exists but cannot be read is never replaced unseen.
 #ifdef _WIN32
+HANDLE holdExclusively(const std::filesystem::path& file) {
+    return CreateFileA(file.string().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// Held for a moment at the start, as a virus scanner holds a file: read at the first save.
+TEST_F(SaveTroubleTest, AFileHeldAtTheStartIsLoadedAtTheFirstSave) {
+    writeFile("Banking.dat", "5000 0");
+    const HANDLE held = holdExclusively(workDir / "Banking.dat");
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    loadModule();
+    sim::runFrame();
+    CloseHandle(held);
+    visitCounter(0);
+    sim::runFrames(autosaveInterval);
+    EXPECT_EQ(shownBalance(), "$50");
+    EXPECT_EQ(readFile("Banking.dat"), "5000 0");
+    EXPECT_FALSE(fileExists("Banking.dat.bad"));
+    EXPECT_THAT(logLines(workDir),
+                testing::Contains(StartsWith("Banking.dat, unreadable at the start, loaded cleanly "
+                                             "now")));
+}
+
 TEST_F(SaveTroubleTest, AFileHeldByAnotherProgramIsNeverReplaced) {
     writeFile("Banking.dat", "5000 0");
-    const HANDLE held = CreateFileA((workDir / "Banking.dat").string().c_str(), GENERIC_READ, 0,
-                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE held = holdExclusively(workDir / "Banking.dat");
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     loadModule();
     visitCounter(0);
@@ -210,10 +272,11 @@ TEST_F(SaveTroubleTest, AFileHeldByAnotherProgramIsNeverReplaced) {
     EXPECT_THAT(logLines(workDir),
                 testing::Contains(
                     StartsWith("Save failed: the original Banking.dat could not be kept aside")));
+    EXPECT_EQ(logLinesStartingWith(workDir, "Banking.dat still cannot be read (error 32: "), 1);
     CloseHandle(held);
     sim::runFrames(autosaveInterval);
-    EXPECT_EQ(readFile("Banking.dat.bad"), "5000 0");
-    EXPECT_EQ(readFile("Banking.dat"), "0 0");
+    EXPECT_EQ(readFile("Banking.dat"), "5000 0") << "read again before it is written over";
+    EXPECT_FALSE(fileExists("Banking.dat.bad"));
     EXPECT_EQ(shownSaveWarning(), "");
 }
 #else

@@ -83,9 +83,7 @@ const LoadCase loadCases[] = {
     {"\xEF\xBB\xBF 5000\r\n300\r\n",
      "Loaded Banking.dat cleanly: balance 5000 cents, credit 300 dollars"},
     {"", "Loaded Banking.dat in part (it holds no number: neither number read, the bank "
-         "keeps what it held): balance 0 cents, credit 0 dollars; the original is kept aside "
-         "before the first "
-         "save"},
+         "keeps what it held): balance 0 cents, credit 0 dollars"},
     {"abc 300", "Loaded Banking.dat in part (the balance is not a number: balance 0, credit not "
                 "read, the bank keeps the one it held): balance 0 cents, credit 0 dollars; the "
                 "original is kept aside before "
@@ -96,15 +94,14 @@ const LoadCase loadCases[] = {
                       "the original is kept aside before the first save"},
     {"500 ", "Loaded Banking.dat in part (it holds only the balance: credit not read, the bank "
              "keeps the one it held): "
-             "balance 500 cents, credit 0 dollars; the original is kept aside before the first "
-             "save"},
+             "balance 500 cents, credit 0 dollars"},
     {"12.75 300", "Loaded Banking.dat in part (the credit is not a number: credit 0): balance 12 "
                   "cents, credit 0 dollars; the original is kept aside before the first save"},
     {"5 -2147483649", "Loaded Banking.dat in part (the credit is out of range: credit at its "
                       "limit): balance 5 cents, credit -2147483648 dollars; the original is kept "
                       "aside before the first save"},
     {"5-3", "Loaded Banking.dat in part (no white space between the two numbers): balance 5 cents, "
-            "credit -3 dollars; the original is kept aside before the first save"},
+            "credit -3 dollars"},
     {"5 3 4", "Loaded Banking.dat in part (text after the credit was ignored): balance 5 cents, "
               "credit 3 dollars; the original is kept aside before the first save"},
 };

@@ -1,6 +1,7 @@
 #include "support/power_cut_disk.h"
 
 #include <cerrno>
+#include <utility>
 
 namespace powercut {
 namespace {
@@ -22,6 +23,18 @@ bool served() {
 
 bool named(const char* path) {
     return theDisk.folder.contains(path);
+}
+
+// A change of the folder's entries, which may reach the disk at any time from now on.
+void folderChanged() {
+    theDisk.folderChanges.push_back(theDisk.folder);
+}
+
+// The folder's entries are surely on the disk.
+void folderOnTheDisk() {
+    theDisk.folderOnDisk = theDisk.folder;
+    theDisk.folderChanges.clear();
+    ++theDisk.flushes;
 }
 
 std::size_t newNode() {
@@ -58,6 +71,7 @@ int openFile(const char* path, OpenMode mode, IoFile& file) {
             return EACCES;
         }
         theDisk.folder[path] = newNode();
+        folderChanged();
     }
     const std::size_t node = theDisk.folder[path];
     if (mode == OpenMode::Replace) {
@@ -119,10 +133,14 @@ int flush(IoFile file) {
     Node& node = theDisk.nodes[theDisk.open.at(file).node];
     node.onDisk = node.now;
 #ifdef _WIN32
-    // NTFS flushes a file's own metadata with it, its names included.
+    // NTFS flushes a file's own metadata with it, its names included, whichever of
+    // the folder's other changes reach the disk.
     for (const auto& [name, named] : theDisk.folder) {
         if (named == theDisk.open.at(file).node) {
             theDisk.folderOnDisk[name] = named;
+            for (auto& folder : theDisk.folderChanges) {
+                folder[name] = named;
+            }
         }
     }
 #endif
@@ -142,7 +160,11 @@ int removeFile(const char* path) {
     if (!served()) {
         return powerGone;
     }
-    return theDisk.folder.erase(path) == 1 ? 0 : ENOENT;
+    if (theDisk.folder.erase(path) != 1) {
+        return ENOENT;
+    }
+    folderChanged();
+    return 0;
 }
 
 int moveFile(const char* from, const char* to, MoveMode mode) {
@@ -157,10 +179,10 @@ int moveFile(const char* from, const char* to, MoveMode mode) {
     }
     theDisk.folder[to] = theDisk.folder[from];
     theDisk.folder.erase(from);
+    folderChanged();
 #ifdef _WIN32
     if (mode == MoveMode::ReplaceDurably) {
-        theDisk.folderOnDisk = theDisk.folder;
-        ++theDisk.flushes;
+        folderOnTheDisk();
     }
 #endif
     return 0;
@@ -171,8 +193,7 @@ int syncFolder() {
         return powerGone;
     }
 #ifndef _WIN32
-    theDisk.folderOnDisk = theDisk.folder;
-    ++theDisk.flushes;
+    folderOnTheDisk();
 #endif
     return 0;
 }
@@ -196,12 +217,20 @@ void putDurable(Disk& d, const std::string& name, const std::string& bytes) {
     d.folderOnDisk[name] = d.nodes.size() - 1;
 }
 
-Disk afterPowerCut(const Disk& d) {
-    Disk after;
-    for (const auto& [name, node] : d.folderOnDisk) {
-        putDurable(after, name, d.nodes[node].onDisk);
+std::vector<Disk> afterPowerCut(const Disk& d) {
+    std::vector<Disk> disks;
+    const auto restart = [&](const std::map<std::string, std::size_t>& folder) {
+        Disk after;
+        for (const auto& [name, node] : folder) {
+            putDurable(after, name, d.nodes[node].onDisk);
+        }
+        disks.push_back(std::move(after));
+    };
+    restart(d.folderOnDisk);
+    for (const auto& folder : d.folderChanges) {
+        restart(folder);
     }
-    return after;
+    return disks;
 }
 
 std::optional<std::string> bytesOf(const Disk& d, const std::string& name) {

@@ -3,10 +3,14 @@
 // save's file operations, keeps what each file and the folder hold now apart from
 // what has reached the disk, and when the power goes keeps only the latter.
 //
-// A file's bytes reach the disk when it is flushed. The folder's entries (new
-// names, moves, removals) reach it natively when the folder is synced; on Windows,
-// which has no such call, with a move asked to be durable (MOVEFILE_WRITE_THROUGH),
-// and a file's own names with the file's flush, as NTFS does.
+// A file's bytes reach the disk only when it is flushed. The folder's entries (new
+// names, moves, removals) surely reach it natively when the folder is synced; on
+// Windows, which has no such call, with a move asked to be durable
+// (MOVEFILE_WRITE_THROUGH), and a file's own names with the file's flush, as NTFS
+// does. Before that, any number of them may have reached the disk already, in the
+// order they were made, and independently of the bytes they name: a move may be on
+// the disk before the data of the file it moves (XFS, and nothing on Windows
+// promises otherwise).
 
 #include "account/save_io.h"
 
@@ -31,7 +35,10 @@ struct OpenFile {
 struct Disk {
     std::vector<Node> nodes;
     std::map<std::string, std::size_t> folder;       // the names as programs see them now
-    std::map<std::string, std::size_t> folderOnDisk; // the names that survive a power cut
+    std::map<std::string, std::size_t> folderOnDisk; // the names that surely survive a power cut
+    // The folder after each change of its entries since they last surely reached
+    // the disk: a power cut may keep any of these in place of folderOnDisk.
+    std::vector<std::map<std::string, std::size_t>> folderChanges;
     std::map<IoFile, OpenFile> open;
     IoFile nextFile = 3;
     bool refuseNewNames = false; // a folder that lets files be written but not made
@@ -49,8 +56,10 @@ const SaveIo& modelIo();
 
 // A file whose bytes and name are on the disk.
 void putDurable(Disk& d, const std::string& name, const std::string& bytes);
-// What is left when the machine starts again after the power went.
-Disk afterPowerCut(const Disk& d);
+// Each disk that may be left when the machine starts again after the power went:
+// the folder as it surely reached the disk, or with some of its later changes, in
+// order; every file with the bytes it was last flushed with.
+std::vector<Disk> afterPowerCut(const Disk& d);
 std::optional<std::string> bytesOf(const Disk& d, const std::string& name);
 
 } // namespace powercut

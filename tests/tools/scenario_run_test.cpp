@@ -69,14 +69,16 @@ TEST(ScenarioRun, VisitsEveryCounterOfTheTableByItsLetter) {
 }
 
 TEST(ScenarioRun, UntilSavedWaitsForTheNextWriteNotTheLastOne) {
-    // A fresh account's first save writes "0 0"; the second writes the same bytes
-    // again, one autosave interval later, and is waited for all the same.
-    const Played played = play("start\nuntil saved\nexpect file \"0 0\"\nframes 1\nuntil saved\n");
+    // A fresh account's first save writes "0 0". The file is edited before the
+    // second, which writes the same pair again one autosave interval later (a
+    // pair the file still holds is not written) and is waited for all the same.
+    const Played played = play("start\nuntil saved\nexpect file \"0 0\"\nframes 1\n"
+                               "write Banking.dat \"1 1\"\nuntil saved\nexpect file \"0 0\"\n");
     EXPECT_THAT(played.failures, IsEmpty());
-    ASSERT_EQ(played.ends.size(), 5u);
+    ASSERT_EQ(played.ends.size(), 7u);
     const std::uint64_t first = played.ends[1];
     EXPECT_GT(first, 0u);
-    EXPECT_EQ(played.ends[4], 2 * first) << "the second save comes as late after the first as "
+    EXPECT_EQ(played.ends[5], 2 * first) << "the second save comes as late after the first as "
                                             "the first after the start";
 }
 

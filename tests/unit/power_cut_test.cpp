@@ -1,7 +1,8 @@
 // The power going, or the machine freezing, at every step of a save: whatever
-// the disk holds afterwards loads as the pair before that save or the pair it
-// saved, a completed save that changed the pair survives, and a save file that
-// did not load cleanly survives as itself or as a kept copy.
+// the disk holds afterwards (with any of the folder's changes that may have
+// reached it before the bytes they name) loads as the pair before that save or
+// the pair it saved, a completed save survives, and a save file that did not load
+// cleanly survives as itself or as a kept copy.
 
 #include "account/account.h"
 #include "account/save_io.h"
@@ -9,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
 #include <utility>
 
 namespace {
@@ -19,8 +21,9 @@ struct CutCase {
     const char* what;
     const char* file;        // Banking.dat on the disk before the game starts
     std::vector<Pair> saves; // the pairs saved in turn
-    const char* refusedName =
-        nullptr; // a name that cannot be made: "Banking.dat.tmp" goes in place
+    // A name that cannot be made: "Banking.dat.tmp" goes in place.
+    const char* refusedName = nullptr;
+    bool noNewNames = false; // a folder that takes no new file at all
 };
 
 const CutCase cutCases[] = {
@@ -32,6 +35,11 @@ const CutCase cutCases[] = {
     {"a longer pair in place", "5 0", {{-2147483647 - 1, 2147483647}}, "Banking.dat.tmp"},
     {"a damaged file kept, then replaced", "5000 junk", {{7000, 0}, {8000, 0}}},
     {"a damaged file kept, then written in place", "5000 junk", {{7000, 0}}, "Banking.dat.tmp"},
+    {"a blank file, in a folder that takes no new file",
+     " \r\n",
+     {{7000, 0}, {7000, 0}},
+     nullptr,
+     true},
 };
 
 class PowerCutTest : public ::testing::Test {
@@ -45,6 +53,7 @@ protected:
             powercut::putDurable(d, "Banking.dat", c.file);
         }
         d.refusedName = c.refusedName != nullptr ? c.refusedName : "";
+        d.refuseNewNames = c.noNewNames;
         return d;
     }
 
@@ -97,45 +106,109 @@ TEST_F(PowerCutTest, EveryStepOfEverySaveLeavesTheOldPairOrTheNew) {
         for (int cut = 0; cut <= operations; ++cut) {
             SCOPED_TRACE(cut);
             const std::size_t during = play(c, cut);
-            const powercut::Disk after = powercut::afterPowerCut(powercut::disk());
             const Pair oldPair = during == 0 ? before : c.saves[during - 1];
             const Pair newPair = during < c.saves.size() ? c.saves[during] : oldPair;
-            const Pair loaded = loadFrom(after);
-            EXPECT_THAT(loaded, testing::AnyOf(oldPair, newPair));
-            if (c.file != nullptr && std::string(c.file).find("junk") != std::string::npos) {
-                EXPECT_TRUE(keptSomewhere(after, c.file)) << "the damaged original was lost";
+            const auto afters = powercut::afterPowerCut(powercut::disk());
+            for (std::size_t changes = 0; changes < afters.size(); ++changes) {
+                SCOPED_TRACE(testing::Message() << changes << " of the folder's changes kept");
+                EXPECT_THAT(loadFrom(afters[changes]), testing::AnyOf(oldPair, newPair));
+                if (c.file != nullptr && std::string(c.file).find("junk") != std::string::npos) {
+                    EXPECT_TRUE(keptSomewhere(afters[changes], c.file))
+                        << "the damaged original was lost";
+                }
             }
         }
         // Once the last save returned, the power going loses nothing.
         play(c, -1);
-        EXPECT_EQ(loadFrom(powercut::afterPowerCut(powercut::disk())), c.saves.back());
+        for (const powercut::Disk& after : powercut::afterPowerCut(powercut::disk())) {
+            EXPECT_EQ(loadFrom(after), c.saves.back());
+        }
     }
 }
 
-TEST_F(PowerCutTest, OnlyASaveOfChangedBytesIsFlushed) {
-    const CutCase c = {"", "5000 0", {{7000, 0}}};
-    play(c, -1);
-    powercut::Disk& d = powercut::disk();
-    EXPECT_GE(d.flushes, 2) << "the file and the folder";
-    d.flushes = 0;
-    saveAccount();
-    EXPECT_EQ(d.flushes, 0) << "the same bytes again";
-    bankBalance = 7001;
-    saveAccount();
-    EXPECT_GE(d.flushes, 2);
+// The pair Banking.dat holds as the last save left it is read back, not written
+// again; a file changed since is written again, and every write is flushed.
+TEST_F(PowerCutTest, AnUnchangedPairIsReadBackAndOnlyAChangedFileIsWritten) {
+    struct Change {
+        const char* what;
+        void (*change)(powercut::Disk& d);
+        bool written;
+    };
+    const Change changes[] = {
+        {"nothing", [](powercut::Disk&) {}, false},
+        {"the pair", [](powercut::Disk&) { bankBalance = 7001; }, true},
+        {"the file removed", [](powercut::Disk& d) { d.folder.erase("Banking.dat"); }, true},
+        {"the file emptied",
+         [](powercut::Disk& d) { d.nodes[d.folder.at("Banking.dat")].now.clear(); }, true},
+        {"the file edited",
+         [](powercut::Disk& d) { d.nodes[d.folder.at("Banking.dat")].now = "7000 1"; }, true},
+        {"a line end added",
+         [](powercut::Disk& d) { d.nodes[d.folder.at("Banking.dat")].now += "\r\n"; }, true},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        play({"", "5000 0", {{7000, 0}}}, -1);
+        powercut::Disk& d = powercut::disk();
+        EXPECT_GE(d.flushes, 2) << "the file and the folder";
+        d.flushes = 0;
+        d.folderChanges.clear();
+        c.change(d);
+        const std::size_t nodes = d.nodes.size();
+        EXPECT_EQ(saveAccount().pairChanged, c.written);
+        if (c.written) {
+            EXPECT_GE(d.flushes, 2) << "the file and the folder";
+            EXPECT_EQ(powercut::bytesOf(d, "Banking.dat"), std::to_string(bankBalance) + " 0");
+        } else {
+            EXPECT_EQ(d.flushes, 0);
+            EXPECT_EQ(d.nodes.size(), nodes) << "no file made";
+            EXPECT_THAT(d.folderChanges, testing::IsEmpty()) << "no name changed";
+        }
+    }
 }
 
-// A folder that forbids new files has no room for a kept copy either, so the
-// damaged original stays in place and the save fails.
-TEST_F(PowerCutTest, ADamagedFileThatCannotBeKeptIsNotReplaced) {
-    powercut::Disk& d = powercut::disk();
-    d = powercut::Disk{};
-    powercut::putDurable(d, "Banking.dat", "5000 junk");
-    d.refuseNewNames = true;
-    loadAccount();
-    bankBalance = 7000;
-    EXPECT_EQ(saveAccount().failedStep, SaveStep::KeepOriginal);
-    EXPECT_EQ(powercut::bytesOf(d, "Banking.dat"), "5000 junk");
+// A folder that forbids new files has no room for a kept copy either: a file
+// holding what the load did not take in stays in place and the save fails; a file
+// that loses nothing when the pair replaces it is written in place.
+TEST_F(PowerCutTest, OnlyAFileThatWouldLoseSomethingIsKeptAside) {
+    struct Case {
+        std::string file;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"", false},
+        {" \r\n\t", false},
+        {"\xEF\xBB\xBF", false},
+        {"5000", false},
+        {"5000 \r\n", false},
+        {"5000-3", false},
+        {"5000 junk", true},
+        {"12.75 300", true},
+        {"abc 300", true},
+        {"+ 3", true},
+        {"5000 3 4", true},
+        {"99999999999", true},
+        {"5 -99999999999", true},
+        {std::string("50\0 0", 5), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        powercut::Disk& d = powercut::disk();
+        d = powercut::Disk{};
+        powercut::putDurable(d, "Banking.dat", c.file);
+        d.refuseNewNames = true;
+        EXPECT_EQ(loadAccount().keptAside, c.kept);
+        bankBalance = 7000;
+        creditAmount = 0;
+        const SaveOutcome outcome = saveAccount();
+        if (c.kept) {
+            EXPECT_EQ(outcome.failedStep, SaveStep::KeepOriginal);
+            EXPECT_EQ(powercut::bytesOf(d, "Banking.dat"), c.file);
+        } else {
+            EXPECT_EQ(outcome.failedStep, SaveStep::None);
+            EXPECT_EQ(outcome.way, SaveWay::InPlace);
+            EXPECT_EQ(powercut::bytesOf(d, "Banking.dat"), "7000 0");
+        }
+    }
 }
 
 } // namespace

@@ -61,7 +61,8 @@ const VerbRow verbs[] = {
      a::frames},
     {Verb::UntilSaved, "until saved", nullptr, "until saved [max N]",
      "plays frames until the plug-in next writes `Banking.dat` (a save that fails writes "
-     "nothing), at most `max` frames (1000 if not given)",
+     "nothing, and so does a save of the pair the file holds already), at most `max` frames "
+     "(1000 if not given)",
      p::untilSaved, a::untilSaved},
     {Verb::UntilHud, "until hud", nullptr, "until hud \"$50\" [warning]|none [max N]",
      "plays frames until the HUD shows that, read as `expect hud` reads it, at most `max` "

@@ -33,8 +33,9 @@ std::string hudAsChecked() {
 
 } // namespace
 
-// A save puts a new file in place (or writes the old one in place), so the
-// file's identity or time changes even when its bytes do not.
+// A save that writes puts a new file in place (or writes the old one in place),
+// so the file's identity or time changes even when its bytes do not; a save of
+// the pair the file holds already only reads it.
 void untilSaved(Run& run, const Action& a) {
     FileWatch watch{"Banking.dat", identityOf("Banking.dat")};
     waitFor(
