@@ -93,6 +93,12 @@ Outcome complete(const std::string& text, const FrameDriver& driver = {});
 // Completes all these in one frame and plays it; none is completed unless all are
 // offered (NotOffered).
 Outcome completeTogether(const std::vector<std::string>& texts, const FrameDriver& driver = {});
+// Presses (or holds) a control, as a player does: every prompt offered on it is
+// completed, whatever its text, and the frame that reports them is played.
+// NotOffered, with no frame played, when no offered prompt uses the control.
+Outcome pressControl(const std::string& control, const FrameDriver& driver = {});
+// The control beside the offered prompt with this text; "" when it is not offered.
+std::string controlOf(const std::string& text);
 // Completes the prompt without playing a frame (the newest of its text, if two
 // are offered); false if it is not offered. The next frame reports it.
 bool completePrompt(const std::string& text);

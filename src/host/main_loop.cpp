@@ -44,9 +44,13 @@ void countToAutosave(std::int32_t& saveCounter) {
     }
 }
 
-MenuPlayer menuPlayer(const LoopState& state) {
-    return MenuPlayer{state.playerPed, state.targetingPlayer, state.playerPos,
-                      state.selection.selectedStandSpot, state.selection.selectedHeading};
+MenuPlayer menuPlayer(const LoopState& state, bool inReachOfACounter) {
+    return MenuPlayer{state.playerPed,
+                      state.targetingPlayer,
+                      state.playerPos,
+                      state.selection.selectedStandSpot,
+                      state.selection.selectedHeading,
+                      inReachOfACounter};
 }
 
 } // namespace
@@ -57,8 +61,8 @@ void runFrame(LoopState& state) {
     countToAutosave(state.saveCounter);
     // The HUD shows the balance as it was before this frame's transactions.
     composeBalanceText(state.balanceText, bankBalance);
-    selectCounter(state.selection, state.playerPos);
-    updateCounterMenu(state.menu, menuPlayer(state));
+    const bool inReachOfACounter = selectCounter(state.selection, state.playerPos);
+    updateCounterMenu(state.menu, menuPlayer(state, inReachOfACounter));
     runTransactions(moneyPromptCompleted);
     recordUnsavedPair();
     sayPendingThanks(state.menu, state.playerPed);

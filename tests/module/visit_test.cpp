@@ -219,8 +219,12 @@ TEST_F(VisitTest, TheThanksLineIsSpokenOncePerArrivalWhenTheGameAllows) {
         std::vector<std::uint64_t>(line.slots + 1, line.slots + 8),
         ElementsAre(0u, 0xFFFFFFFFu, 0x67F3AB43u, 0xFFFFFFFFu, 1u, 0xFFFFFFFFu, 0xFFFFFFFFu));
 
-    // "Banking" again from the open menu starts a new approach and a new thanks.
+    // At the counter the open menu keeps "Banking" back; once the menu is closed it
+    // starts a new approach and a new thanks.
     targetClerk(0);
+    sim::runFrame();
+    EXPECT_FALSE(sim::offered(promptText(PromptKey::Banking)));
+    complete(promptText(PromptKey::Back));
     sim::runFrame();
     complete(promptText(PromptKey::Banking));
     EXPECT_EQ(sim::callsOf(0x5BC448CB78FA3E88).size(), 1u) << "a new walk";
