@@ -269,6 +269,13 @@ Outcome waitUntil(const Condition& condition, std::int64_t maxFrames, const Fram
     return Outcome::Done;
 }
 
+Ped changePlayerCharacter() {
+    PlayerState& player = world().player;
+    player.formerPeds.push_back(player.ped);
+    player.ped += 0x100; // clear of the clerks' and the other characters' handles
+    return player.ped;
+}
+
 void setHour(std::int32_t hour) {
     world().sites.clockHour = hour;
 }

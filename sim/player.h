@@ -135,6 +135,12 @@ bool conditionMet(const Condition& condition);
 Outcome waitUntil(const Condition& condition, std::int64_t maxFrames,
                   const FrameDriver& driver = {});
 
+// The game gives the player a new character, as SET_PLAYER_MODEL does (the story's
+// epilogue): the player-ped native answers a new handle, and the old one names
+// nothing any more (asked where it stands, the game answers the origin; a task or
+// a line given to it does nothing). Returns the new handle.
+Ped changePlayerCharacter();
+
 // The clock hour the game answers.
 void setHour(std::int32_t hour);
 // The player's cash, in cents.

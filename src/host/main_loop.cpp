@@ -32,15 +32,32 @@ void startBankLoop(LoopState& state) {
 
 namespace {
 
-void countToAutosave(std::int32_t& saveCounter) {
-    ++saveCounter;
-    if (saveCounter >= autosaveInterval) {
+// The game can give the player a new character (the story's epilogue does), and
+// the old handle then stands nowhere and takes no task: the bank would be gone
+// until the next start. The handle is asked again once per save, so that the
+// frames between keep their native calls.
+void followPlayerCharacter(Ped& playerPed) {
+    const Ped current = fetchPlayerPed();
+    if (current == playerPed) {
+        return;
+    }
+    LogLine line;
+    line << "The game gave the player a new character (handle " << std::int64_t{playerPed}
+         << ", now " << std::int64_t{current} << "): Teller follows the new one";
+    writeLog(line);
+    playerPed = current;
+}
+
+void countToAutosave(LoopState& state) {
+    ++state.saveCounter;
+    if (state.saveCounter >= autosaveInterval) {
         const SaveOutcome outcome = saveAccount();
         reportSave(outcome);
         if (outcome.failedStep == SaveStep::None) {
             unsavedPairSaved();
         }
-        saveCounter = 0;
+        state.saveCounter = 0;
+        followPlayerCharacter(state.playerPed);
     }
 }
 
@@ -58,7 +75,7 @@ MenuPlayer menuPlayer(const LoopState& state, bool inReachOfACounter) {
 void runFrame(LoopState& state) {
     state.playerPos = entityPosition(state.playerPed);
     hideAllPrompts();
-    countToAutosave(state.saveCounter);
+    countToAutosave(state);
     // The HUD shows the balance as it was before this frame's transactions.
     composeBalanceText(state.balanceText, bankBalance);
     const bool inReachOfACounter = selectCounter(state.selection, state.playerPos);

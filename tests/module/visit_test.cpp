@@ -1,8 +1,10 @@
 // A visit to the bank as a player makes it: the clerk, the walk, the menus, the
 // money, the thanks line and the balance on the HUD.
 
+#include "host/main_loop.h"
 #include "sim/sim.h"
 #include "support/fixture.h"
+#include "support/log_lines.h"
 #include "support/visit.h"
 #include "ui/prompt_table.h"
 
@@ -111,6 +113,26 @@ TEST_F(VisitTest, AFullVisitAsThePlayerSeesIt) {
     sim::runFrame();
     EXPECT_THAT(sim::offeredTexts(), IsEmpty());
     EXPECT_EQ(sim::world().visit.spoken.size(), 1u);
+}
+
+// The story's epilogue gives the player a new character; the old handle stands
+// nowhere and takes no task. Within one save interval the bank serves the new one.
+TEST_F(VisitTest, ANewCharacterIsServedWithinOneSaveInterval) {
+    standAtCounter(0);
+    sim::runFrames(autosaveInterval + 5);
+    ASSERT_EQ(shownBalance(), "$0");
+
+    sim::changePlayerCharacter();
+    sim::runFrames(autosaveInterval);
+    EXPECT_EQ(shownBalance(), "$0") << "the readout at the counter";
+    const std::int64_t staleCalls = sim::world().player.formerPedCalls;
+    visitCounter(0);
+    openDepositMenu();
+    deposit(2000);
+    sim::runFrame();
+    EXPECT_EQ(shownBalance(), "$20");
+    EXPECT_EQ(sim::world().player.formerPedCalls, staleCalls) << "nothing asked of the old one";
+    EXPECT_EQ(logLinesStartingWith(workDir, "The game gave the player a new character"), 1);
 }
 
 struct TargetCase {
