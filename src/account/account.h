@@ -31,6 +31,8 @@ enum class LoadRule : std::uint8_t {
     CreditNotANumber,
     CreditOutOfRange,
     TextAfterCredit,
+    BalanceDecimalPoint, // the point ends the balance, and the credit reads as no number
+    CreditDecimalPoint,  // the point ends the credit
 };
 
 // What one load found, for the log.
@@ -38,6 +40,7 @@ struct AccountLoad {
     LoadOutcome outcome = LoadOutcome::Missing; // how it went
     LoadRule rule = LoadRule::None;             // for a partial load, the rule that applied
     int error = 0;                              // the system's, when the file could not be read
+    char pointNumber[24] = {}; // for a decimal point, the number as written ("12.75")
 };
 
 // Reads "Banking.dat" into the two values as far as it can be read; whatever

@@ -20,12 +20,11 @@ void startBankLoop(LoopState& state) {
     state.playerPed = fetchPlayerPed();
     logScriptStart();
     state.settings = readSettings();
-    logSettings();
+    logSettings(state.settings);
     state.targetingPlayer = fetchTargetingPlayer();
-    logAccountLoad(loadAccount());
-    if (restoreUnsavedPair()) {
-        logUnsavedPairRestored();
-    }
+    const AccountLoad load = loadAccount();
+    const AccountPair loaded{bankBalance, creditAmount};
+    logAccountStart(load, loaded, restoreUnsavedPair());
     startSaveReport();
     removeLeftoverBankBlips();
 }
@@ -53,6 +52,9 @@ void countToAutosave(LoopState& state) {
     if (state.saveCounter >= autosaveInterval) {
         const SaveOutcome outcome = saveAccount();
         reportSave(outcome);
+        // A folder the player has made writable takes the held start lines even
+        // when nothing else is logged.
+        writeHeldLogLines();
         if (outcome.failedStep == SaveStep::None) {
             unsavedPairSaved();
         }
