@@ -19,7 +19,13 @@ void playerPedOfPlayer(World& world, Call& call) {
     resultInt(call, world.player.ped);
 }
 
+// A character that is gone stands nowhere: the game answers the origin.
 void entityCoords(World& world, Call& call) {
+    if (isFormerPlayerPed(world, argInt(call, 0))) {
+        ++world.player.formerPedCalls;
+        resultVec3(call, Vec3{});
+        return;
+    }
     const Vec3* position = entityPositionOf(world, argInt(call, 0));
     if (position == nullptr) {
         fault(world, "position asked for an unknown entity " + std::to_string(argInt(call, 0)));

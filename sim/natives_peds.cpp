@@ -24,7 +24,12 @@ bool isThePlayer(const World& world, const Call& call) {
     return argInt(call, 0) == world.player.playerId;
 }
 
+// A task or a line given to a character that is gone does nothing.
 bool checkPlayerPed(World& world, const Call& call, const char* what) {
+    if (isFormerPlayerPed(world, argInt(call, 0))) {
+        ++world.player.formerPedCalls;
+        return false;
+    }
     if (argInt(call, 0) != world.player.ped) {
         fault(world, std::string(what) + " given a character other than the player");
         return false;

@@ -174,6 +174,31 @@ Outcome completeTogether(const std::vector<std::string>& texts, const FrameDrive
     return playFrame(driver) ? Outcome::Done : Outcome::Stopped;
 }
 
+// The game does not ask which prompt a press was meant for: each prompt offered on
+// the control sees it.
+Outcome pressControl(const std::string& control, const FrameDriver& driver) {
+    bool any = false;
+    for (SimPrompt& prompt : world().visit.prompts) {
+        if (prompt.offeredAtYield && prompt.control == control) {
+            prompt.pendingCompletion = true;
+            any = true;
+        }
+    }
+    if (!any) {
+        return Outcome::NotOffered;
+    }
+    return playFrame(driver) ? Outcome::Done : Outcome::Stopped;
+}
+
+std::string controlOf(const std::string& text) {
+    for (const OfferedPrompt& prompt : offeredPrompts()) {
+        if (prompt.text == text) {
+            return prompt.control;
+        }
+    }
+    return "";
+}
+
 // A text offered twice (a prompt an unloaded copy of the plug-in left on) is
 // completed on the most recently registered prompt: the current run's.
 bool completePrompt(const std::string& text) {
@@ -242,6 +267,13 @@ Outcome waitUntil(const Condition& condition, std::int64_t maxFrames, const Fram
         }
     }
     return Outcome::Done;
+}
+
+Ped changePlayerCharacter() {
+    PlayerState& player = world().player;
+    player.formerPeds.push_back(player.ped);
+    player.ped += 0x100; // clear of the clerks' and the other characters' handles
+    return player.ped;
 }
 
 void setHour(std::int32_t hour) {

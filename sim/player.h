@@ -93,6 +93,12 @@ Outcome complete(const std::string& text, const FrameDriver& driver = {});
 // Completes all these in one frame and plays it; none is completed unless all are
 // offered (NotOffered).
 Outcome completeTogether(const std::vector<std::string>& texts, const FrameDriver& driver = {});
+// Presses (or holds) a control, as a player does: every prompt offered on it is
+// completed, whatever its text, and the frame that reports them is played.
+// NotOffered, with no frame played, when no offered prompt uses the control.
+Outcome pressControl(const std::string& control, const FrameDriver& driver = {});
+// The control beside the offered prompt with this text; "" when it is not offered.
+std::string controlOf(const std::string& text);
 // Completes the prompt without playing a frame (the newest of its text, if two
 // are offered); false if it is not offered. The next frame reports it.
 bool completePrompt(const std::string& text);
@@ -128,6 +134,12 @@ bool conditionMet(const Condition& condition);
 // once maxFrames frames have not brought it.
 Outcome waitUntil(const Condition& condition, std::int64_t maxFrames,
                   const FrameDriver& driver = {});
+
+// The game gives the player a new character, as SET_PLAYER_MODEL does (the story's
+// epilogue): the player-ped native answers a new handle, and the old one names
+// nothing any more (asked where it stands, the game answers the origin; a task or
+// a line given to it does nothing). Returns the new handle.
+Ped changePlayerCharacter();
 
 // The clock hour the game answers.
 void setHour(std::int32_t hour);

@@ -45,6 +45,15 @@ Hash gameHash(const char* name) {
     return hash;
 }
 
+bool isFormerPlayerPed(const World& world, std::int32_t handle) {
+    for (const Ped ped : world.player.formerPeds) {
+        if (ped == handle) {
+            return true;
+        }
+    }
+    return false;
+}
+
 const Vec3* entityPositionOf(const World& world, std::int32_t entity) {
     if (entity == world.player.ped) {
         return &world.player.position;

@@ -38,7 +38,13 @@ struct PlayerState {
     Ped ped = 0x1001;                // what the player-ped native answers
     PlayerId playerId = 0;           // what the player-id native answers; 0 in story mode
     Vec3 position{0.0f, 0.0f, 0.0f}; // where the player stands
+    // The player's earlier characters: their handles name nothing any more.
+    std::vector<Ped> formerPeds;
+    std::int64_t formerPedCalls = 0; // natives given one of them, which the game ignored
 };
+
+// Whether the handle is one of the player's earlier characters.
+bool isFormerPlayerPed(const World& world, std::int32_t handle);
 
 // Everything the simulated game holds.
 struct World {

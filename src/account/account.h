@@ -31,6 +31,8 @@ enum class LoadRule : std::uint8_t {
     CreditNotANumber,
     CreditOutOfRange,
     TextAfterCredit,
+    BalanceDecimalPoint, // the point ends the balance, and the credit reads as no number
+    CreditDecimalPoint,  // the point ends the credit
 };
 
 // What one load found, for the log.
@@ -41,6 +43,7 @@ struct AccountLoad {
     // The file holds bytes the load did not take in, which a save would drop: it is
     // kept aside before the first save replaces it.
     bool keptAside = false;
+    char pointNumber[24] = {}; // for a decimal point, the number as written ("12.75")
 };
 
 // Reads "Banking.dat" into the two values as far as it can be read; whatever

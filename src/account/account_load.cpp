@@ -5,6 +5,8 @@
 #include "account/account_file.h"
 #include "account/save_io.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr int endOfFile = -1;
@@ -24,7 +26,21 @@ struct ByteReader {
     bool utf16 = false;
     int last = endOfFile; // the character read last
     bool putBack = false; // whether it is to be read again
+    // The sign and digits of the number read last, for the log; cut short past its room.
+    char number[24] = {};
+    std::size_t numberLength = 0;
 };
+
+void appendTo(char (&text)[24], std::size_t& length, int c) {
+    if (length + 1 < sizeof text) {
+        text[length++] = static_cast<char>(c);
+        text[length] = '\0';
+    }
+}
+
+void noteNumberByte(ByteReader& reader, int c) {
+    appendTo(reader.number, reader.numberLength, c);
+}
 
 int nextRawByte(ByteReader& reader) {
     if (reader.at == reader.size && !reader.ended) {
@@ -92,17 +108,21 @@ int skipBlanks(ByteReader& reader) {
 // unchanged at the end of the file, 0 without a digit, the nearest limit when out
 // of range. The character that ends the number stays unread.
 Reading readNumber(ByteReader& reader, std::int32_t& value) {
+    reader.numberLength = 0;
+    reader.number[0] = '\0';
     int c = skipBlanks(reader);
     if (c == endOfFile) {
         return {Found::Nothing, true};
     }
     const bool negative = c == '-';
     if (c == '-' || c == '+') {
+        noteNumberByte(reader, c);
         c = nextByte(reader);
     }
     bool anyDigit = false;
     std::int64_t magnitude = 0;
     for (; isDigit(c); c = nextByte(reader)) {
+        noteNumberByte(reader, c);
         anyDigit = true;
         magnitude = magnitude * 10 + (c - '0');
         magnitude = magnitude > magnitudeCap ? magnitudeCap : magnitude;
@@ -171,7 +191,32 @@ LoadRule secondNumberRule(const Reading& credit, ByteReader& reader) {
                                                                 : LoadRule::TextAfterCredit;
 }
 
-LoadRule readPair(ByteReader& reader) {
+// The byte after the number just read, left unread.
+int peekByte(ByteReader& reader) {
+    const int c = nextByte(reader);
+    if (c != endOfFile) {
+        putBack(reader);
+    }
+    return c;
+}
+
+// A player who writes dollars and cents ("12.75") is told so by name: the number
+// as written, its point and the digits after it, goes to the log. The values stay
+// as the reading rule left them; nothing read after the point changes one.
+bool decimalPoint(ByteReader& reader, const char (&before)[24], AccountLoad& load) {
+    if (peekByte(reader) != '.') {
+        return false;
+    }
+    std::memcpy(load.pointNumber, before, sizeof load.pointNumber);
+    std::size_t length = std::strlen(load.pointNumber);
+    appendTo(load.pointNumber, length, nextByte(reader));
+    for (int c = nextByte(reader); isDigit(c); c = nextByte(reader)) {
+        appendTo(load.pointNumber, length, c);
+    }
+    return true;
+}
+
+LoadRule readPair(ByteReader& reader, AccountLoad& load) {
     skipByteOrderMark(reader);
     const Reading balance = readNumber(reader, bankBalance);
     const LoadRule rule = firstNumberRule(balance);
@@ -181,11 +226,22 @@ LoadRule readPair(ByteReader& reader) {
     if (balance.reachedEnd) {
         return LoadRule::OnlyBalance;
     }
-    const bool separated = isBlank(nextByte(reader));
-    putBack(reader);
-    const LoadRule creditRule = secondNumberRule(readNumber(reader, creditAmount), reader);
+    const int afterBalance = peekByte(reader);
+    char balanceText[sizeof reader.number];
+    std::memcpy(balanceText, reader.number, sizeof balanceText);
+    const Reading credit = readNumber(reader, creditAmount);
+    // The credit's reading stops at a point after the balance and leaves it unread.
+    if (afterBalance == '.' && decimalPoint(reader, balanceText, load)) {
+        return LoadRule::BalanceDecimalPoint;
+    }
+    if (credit.found == Found::Number && !credit.reachedEnd &&
+        decimalPoint(reader, reader.number, load)) {
+        return LoadRule::CreditDecimalPoint;
+    }
+    const LoadRule creditRule = secondNumberRule(credit, reader);
     // "5-3" still loads as 5 and -3, as it always did, but is no clean pair.
-    return creditRule == LoadRule::None && !separated ? LoadRule::NumbersRunTogether : creditRule;
+    return creditRule == LoadRule::None && !isBlank(afterBalance) ? LoadRule::NumbersRunTogether
+                                                                  : creditRule;
 }
 
 // Whether the save that replaces the file drops something the load did not take
@@ -204,6 +260,8 @@ bool dropsWhatWasNotTakenIn(LoadRule rule) {
     case LoadRule::CreditNotANumber:
     case LoadRule::CreditOutOfRange:
     case LoadRule::TextAfterCredit:
+    case LoadRule::BalanceDecimalPoint:
+    case LoadRule::CreditDecimalPoint:
         break;
     }
     return true;
@@ -214,7 +272,10 @@ bool dropsWhatWasNotTakenIn(LoadRule rule) {
 AccountLoad unreadable(int error) {
     accountFile.readAgain = true;
     accountFile.keep = KeepOriginal::CopyOrMove;
-    return {LoadOutcome::Unreadable, LoadRule::None, error, false};
+    AccountLoad load;
+    load.outcome = LoadOutcome::Unreadable;
+    load.error = error;
+    return load;
 }
 
 // One reading of the file into the values, and what the first save is to keep.
@@ -229,17 +290,17 @@ AccountLoad readSaveFile() {
     if (error != 0) {
         return unreadable(error);
     }
-    const LoadRule rule = readPair(reader);
+    AccountLoad load;
+    const LoadRule rule = readPair(reader, load);
     saveIo.close(reader.file);
     if (reader.error != 0) {
         return unreadable(reader.error);
     }
-    if (rule == LoadRule::None) {
-        return {LoadOutcome::Clean, LoadRule::None, 0, false};
-    }
-    const bool keptAside = dropsWhatWasNotTakenIn(rule);
-    accountFile.keep = keptAside ? KeepOriginal::Copy : KeepOriginal::No;
-    return {LoadOutcome::Partial, rule, 0, keptAside};
+    load.outcome = rule == LoadRule::None ? LoadOutcome::Clean : LoadOutcome::Partial;
+    load.rule = rule;
+    load.keptAside = rule != LoadRule::None && dropsWhatWasNotTakenIn(rule);
+    accountFile.keep = load.keptAside ? KeepOriginal::Copy : KeepOriginal::No;
+    return load;
 }
 
 // What the file holds, with what memory gained or lost since start-up; at the

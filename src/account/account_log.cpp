@@ -3,6 +3,8 @@
 #include "account/save_io.h"
 #include "native/log.h"
 
+#include <cstdlib>
+
 namespace {
 
 struct SaveReport {
@@ -35,8 +37,21 @@ const char* ruleText(LoadRule rule) {
         return "the credit is out of range: credit at its limit";
     case LoadRule::TextAfterCredit:
         return "text after the credit was ignored";
+    case LoadRule::BalanceDecimalPoint:
+        return ": the balance is in cents and has no decimal point; the point ends it, and the "
+               "credit after it reads as no number: credit 0";
+    case LoadRule::CreditDecimalPoint:
+        return ": the credit is in whole dollars and has no decimal point; the point ends it";
     }
     return "";
+}
+
+// "$70.00" for 7000 cents, "$-0.50" for -50, as the HUD puts the sign.
+LogLine& appendDollars(LogLine& line, std::int32_t cents) {
+    const std::int64_t whole = std::int64_t{cents} / 100;
+    const std::int64_t part = std::abs(std::int64_t{cents} % 100);
+    line << "$" << (cents < 0 && whole == 0 ? "-" : "") << whole << (part < 10 ? ".0" : ".");
+    return line << part;
 }
 
 const char* stepText(SaveStep step) {
@@ -69,22 +84,13 @@ const char* stepText(SaveStep step) {
     return "";
 }
 
+LogLine& appendPair(LogLine& line, std::int32_t balance, std::int32_t credit) {
+    appendDollars(line << "balance ", balance);
+    return line << ", credit $" << std::int64_t{credit};
+}
+
 LogLine& appendPair(LogLine& line) {
-    return line << "balance " << std::int64_t{bankBalance} << " cents, credit "
-                << std::int64_t{creditAmount} << " dollars";
-}
-
-// "$70.00", "-$0.25": cents as a player reads an amount.
-LogLine& appendDollars(LogLine& line, std::int64_t cents) {
-    const std::int64_t magnitude = cents < 0 ? -cents : cents;
-    const std::int64_t hundredths = magnitude % 100;
-    line << (cents < 0 ? "-$" : "$") << magnitude / 100 << (hundredths < 10 ? ".0" : ".");
-    return line << hundredths;
-}
-
-LogLine& appendPairInDollars(LogLine& line) {
-    appendDollars(line << "balance ", bankBalance);
-    return appendDollars(line << ", credit ", std::int64_t{creditAmount} * 100);
+    return appendPair(line, bankBalance, creditAmount);
 }
 
 void logWay(const SaveOutcome& outcome) {
@@ -126,37 +132,51 @@ void logKept(const char* keptAs) {
     writeLog(line);
 }
 
-} // namespace
+constexpr const char* takenOverWhy = " (the script restarted, or Teller was loaded again)";
 
-void logAccountLoad(const AccountLoad& load) {
+void logLoad(const AccountLoad& load, const AccountPair& loaded) {
     LogLine line;
     switch (load.outcome) {
     case LoadOutcome::Missing:
-        appendPair(line << "No Banking.dat: ");
+        line << "No Banking.dat: ";
         break;
     case LoadOutcome::Unreadable:
         line << "Banking.dat cannot be read";
         appendSystemError(line, load.error);
-        appendPair(line << ": ") << "; it is read again before the first save";
+        line << ": ";
         break;
     case LoadOutcome::Clean:
-        appendPair(line << "Loaded Banking.dat cleanly: ");
+        line << "Loaded Banking.dat cleanly: ";
         break;
     case LoadOutcome::Partial:
-        line << "Loaded Banking.dat in part (" << ruleText(load.rule) << "): ";
-        appendPair(line);
-        if (load.keptAside) {
-            line << "; the original is kept aside before the first save";
-        }
+        line << "Loaded Banking.dat in part (" << load.pointNumber << ruleText(load.rule) << "): ";
         break;
+    }
+    appendPair(line, loaded.balance, loaded.credit);
+    if (load.outcome == LoadOutcome::Unreadable) {
+        line << "; it is read again before the first save";
+    } else if (load.keptAside) {
+        line << "; the original is kept aside before the first save";
     }
     writeLog(line);
 }
 
-void logUnsavedPairRestored() {
+} // namespace
+
+void logAccountStart(const AccountLoad& load, const AccountPair& loaded, bool takenOver) {
     LogLine line;
-    line << "Took the balance the run before had not saved yet (the script restarted,"
-            " or Teller was loaded again): ";
+    if (!takenOver) {
+        logLoad(load, loaded);
+        return;
+    }
+    if (load.outcome == LoadOutcome::Missing) {
+        line << "No Banking.dat yet; took over the balance the run before had not saved"
+             << takenOverWhy << ": ";
+    } else {
+        logLoad(load, loaded);
+        line << "Took over the newer balance the run before had not saved yet" << takenOverWhy
+             << ": ";
+    }
     appendPair(line);
     writeLog(line);
 }
@@ -187,11 +207,11 @@ void logReadAgain(const AccountLoad& load) {
         line << "Banking.dat, unreadable at the start, loaded cleanly now";
         break;
     case LoadOutcome::Partial:
-        line << "Banking.dat, unreadable at the start, loaded in part now (" << ruleText(load.rule)
-             << ")";
+        line << "Banking.dat, unreadable at the start, loaded in part now (" << load.pointNumber
+             << ruleText(load.rule) << ")";
         break;
     }
-    appendPairInDollars(line << "; the bank holds ");
+    appendPair(line << "; the bank holds ");
     if (load.keptAside) {
         line << "; the original is kept aside before this save";
     }

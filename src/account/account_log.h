@@ -3,10 +3,15 @@
 
 #include "account/account.h"
 
-// Logs what the start-up load found.
-void logAccountLoad(const AccountLoad& load);
-// Logs that the pair an earlier run held but never saved was taken over.
-void logUnsavedPairRestored();
+// A balance and a credit, as the start-up load left them.
+struct AccountPair {
+    std::int32_t balance = 0; // cents
+    std::int32_t credit = 0;  // whole dollars
+};
+
+// Logs what the start-up load found (loaded), and whether the pair an earlier run
+// held but never saved was then taken over; one line when there was no file.
+void logAccountStart(const AccountLoad& load, const AccountPair& loaded, bool takenOver);
 // A new run of saves: no save has failed yet, and the way saves go is not known.
 void startSaveReport();
 // Logs the first failure of a run of failed saves, the save that works again, and

@@ -20,34 +20,60 @@ void startBankLoop(LoopState& state) {
     state.playerPed = fetchPlayerPed();
     logScriptStart();
     state.settings = readSettings();
-    logSettings();
+    logSettings(state.settings);
     state.targetingPlayer = fetchTargetingPlayer();
-    logAccountLoad(loadAccount());
-    if (restoreUnsavedPair()) {
+    const AccountLoad load = loadAccount();
+    const AccountPair loaded{bankBalance, creditAmount};
+    const bool takenOver = restoreUnsavedPair();
+    if (takenOver) {
         accountTakenOver();
-        logUnsavedPairRestored();
     }
+    logAccountStart(load, loaded, takenOver);
     startSaveReport();
     removeLeftoverBankBlips();
 }
 
 namespace {
 
-void countToAutosave(std::int32_t& saveCounter) {
-    ++saveCounter;
-    if (saveCounter >= autosaveInterval) {
+// The game can give the player a new character (the story's epilogue does), and
+// the old handle then stands nowhere and takes no task: the bank would be gone
+// until the next start. The handle is asked again once per save, so that the
+// frames between keep their native calls.
+void followPlayerCharacter(Ped& playerPed) {
+    const Ped current = fetchPlayerPed();
+    if (current == playerPed) {
+        return;
+    }
+    LogLine line;
+    line << "The game gave the player a new character (handle " << std::int64_t{playerPed}
+         << ", now " << std::int64_t{current} << "): Teller follows the new one";
+    writeLog(line);
+    playerPed = current;
+}
+
+void countToAutosave(LoopState& state) {
+    ++state.saveCounter;
+    if (state.saveCounter >= autosaveInterval) {
         const SaveOutcome outcome = saveAccount();
         reportSave(outcome);
+        // A folder the player has made writable takes the held start lines even
+        // when nothing else is logged.
+        writeHeldLogLines();
         if (outcome.failedStep == SaveStep::None) {
             unsavedPairSaved();
         }
-        saveCounter = 0;
+        state.saveCounter = 0;
+        followPlayerCharacter(state.playerPed);
     }
 }
 
-MenuPlayer menuPlayer(const LoopState& state) {
-    return MenuPlayer{state.playerPed, state.targetingPlayer, state.playerPos,
-                      state.selection.selectedStandSpot, state.selection.selectedHeading};
+MenuPlayer menuPlayer(const LoopState& state, bool inReachOfACounter) {
+    return MenuPlayer{state.playerPed,
+                      state.targetingPlayer,
+                      state.playerPos,
+                      state.selection.selectedStandSpot,
+                      state.selection.selectedHeading,
+                      inReachOfACounter};
 }
 
 } // namespace
@@ -55,11 +81,11 @@ MenuPlayer menuPlayer(const LoopState& state) {
 void runFrame(LoopState& state) {
     state.playerPos = entityPosition(state.playerPed);
     hideAllPrompts();
-    countToAutosave(state.saveCounter);
+    countToAutosave(state);
     // The HUD shows the balance as it was before this frame's transactions.
     composeBalanceText(state.balanceText, bankBalance);
-    selectCounter(state.selection, state.playerPos);
-    updateCounterMenu(state.menu, menuPlayer(state));
+    const bool inReachOfACounter = selectCounter(state.selection, state.playerPos);
+    updateCounterMenu(state.menu, menuPlayer(state, inReachOfACounter));
     runTransactions(moneyPromptCompleted);
     recordUnsavedPair();
     sayPendingThanks(state.menu, state.playerPed);

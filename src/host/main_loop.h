@@ -15,7 +15,7 @@ constexpr std::int32_t autosaveInterval = 61;
 
 // Everything that lasts from frame to frame and belongs to one run of the script.
 struct LoopState {
-    Ped playerPed = 0;                               // fetched once at start-up
+    Ped playerPed = 0;                               // fetched at start-up and at each save
     PlayerId targetingPlayer = 0;                    // fetched once at start-up
     Settings settings;                               // read once at start-up
     std::int32_t saveCounter = 0;                    // frames since the last save

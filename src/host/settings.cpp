@@ -12,12 +12,36 @@ std::int32_t readKey(const char* key, int defaultValue = 1) {
         GetPrivateProfileIntA(settingsSection, key, defaultValue, settingsPath));
 }
 
+// What a death does with the settings, in a player's words, beside the value.
+void appendLoseMeaning(LogLine& line, const Settings& settings) {
+    line << (settings.loseMoneyOnDeath
+                 ? ": you lose cash when you die, as much as PERCENT_OF_MONEY_LOST_ON_DEATH says"
+                 : ": you keep your cash when you die");
+}
+
+void appendShareMeaning(LogLine& line, const Settings& settings) {
+    const std::int32_t divisor = settings.percentOfMoneyLostOnDeath;
+    if (!settings.loseMoneyOnDeath) {
+        line << ": not used, as LOSE_MONEY_ON_DEATH is 0";
+    } else if (divisor <= 0) {
+        line << ": a death takes none of your cash";
+    } else if (divisor == 1) {
+        line << ": a death takes all your cash";
+    } else if (divisor == 2) {
+        line << ": a death takes half your cash";
+    } else {
+        line << ": a death takes 1/" << std::int64_t{divisor} << " of your cash";
+    }
+}
+
 // A key Banks.ini does not set gives whatever default is asked for: two different
 // defaults tell it from a key set to one of them.
-void logKey(const char* key, bool fileFound) {
+void logKey(const char* key, bool fileFound, const Settings& settings,
+            void (*appendMeaning)(LogLine&, const Settings&)) {
     const std::int32_t value = readKey(key);
     LogLine line;
     line << "Setting " << key << " = " << std::int64_t{value};
+    appendMeaning(line, settings);
     if (!fileFound) {
         line << " (the default: there is no Banks.ini)";
     } else if (readKey(key, 2) != value) {
@@ -36,8 +60,8 @@ Settings readSettings() {
     return settings;
 }
 
-void logSettings() {
+void logSettings(const Settings& settings) {
     const bool fileFound = GetFileAttributesA(settingsPath) != INVALID_FILE_ATTRIBUTES;
-    logKey(settingLoseMoneyOnDeath, fileFound);
-    logKey(settingPercentLostOnDeath, fileFound);
+    logKey(settingLoseMoneyOnDeath, fileFound, settings, appendLoseMeaning);
+    logKey(settingPercentLostOnDeath, fileFound, settings, appendShareMeaning);
 }

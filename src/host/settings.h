@@ -17,5 +17,6 @@ inline constexpr const char* settingPercentLostOnDeath = "PERCENT_OF_MONEY_LOST_
 
 // Reads both keys, each defaulting to 1 when missing.
 Settings readSettings();
-// Each key's value in the log, and whether Banks.ini or the default gave it.
-void logSettings();
+// Each key's value in the log, what it means for a death, and whether Banks.ini
+// or the default gave it.
+void logSettings(const Settings& settings);

@@ -19,9 +19,22 @@
 namespace {
 
 bool logOpenedInModule = false;
+// Whether the first line this module writes to the file starts it anew.
+bool startLogAnew = false;
 // Once a line no longer fits under the cap, no later line is written either.
 bool logFull = false;
 int scriptStartsInModule = 0;
+
+// The lines logged before the log could first be written (a game folder that
+// takes no new file, say), in order: the log then still begins with the start
+// lines. A fixed buffer, as logging must not allocate.
+struct HeldLines {
+    bool logReached = false; // a line of this module has reached the file
+    char bytes[4096] = {};
+    std::size_t length = 0;
+    std::int64_t dropped = 0; // lines that found no room
+};
+HeldLines held;
 
 bool markerSet() {
     char value[4];
@@ -30,12 +43,13 @@ bool markerSet() {
 
 #ifdef _WIN32
 
-void appendToFile(const char* bytes, std::size_t count, bool startAnew) {
+// False when the file cannot be opened at all.
+bool appendToFile(const char* bytes, std::size_t count, bool startAnew) {
     const HANDLE file =
         CreateFileA(logFileName, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                     startAnew ? CREATE_ALWAYS : OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        return;
+        return false;
     }
     LARGE_INTEGER size{};
     if (GetFileSizeEx(file, &size)) {
@@ -46,6 +60,7 @@ void appendToFile(const char* bytes, std::size_t count, bool startAnew) {
         WriteFile(file, bytes, static_cast<DWORD>(count), &written, nullptr);
     }
     CloseHandle(file);
+    return true;
 }
 
 void appendErrorText(LogLine& line, int code) {
@@ -62,11 +77,12 @@ void appendErrorText(LogLine& line, int code) {
 
 #else
 
-void appendToFile(const char* bytes, std::size_t count, bool startAnew) {
+// False when the file cannot be opened at all.
+bool appendToFile(const char* bytes, std::size_t count, bool startAnew) {
     const int fd = ::open(
         logFileName, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | (startAnew ? O_TRUNC : 0), 0666);
     if (fd < 0) {
-        return;
+        return false;
     }
     struct stat status {};
     if (::fstat(fd, &status) == 0) {
@@ -77,6 +93,7 @@ void appendToFile(const char* bytes, std::size_t count, bool startAnew) {
         static_cast<void>(written);
     }
     ::close(fd);
+    return true;
 }
 
 void appendErrorText(LogLine& line, int code) {
@@ -84,6 +101,46 @@ void appendErrorText(LogLine& line, int code) {
 }
 
 #endif
+
+void hold(const char* bytes, std::size_t count) {
+    if (held.length + count > sizeof held.bytes) {
+        ++held.dropped;
+        return;
+    }
+    std::memcpy(held.bytes + held.length, bytes, count);
+    held.length += count;
+}
+
+void appendDroppedNote() {
+    if (held.dropped == 0) {
+        return;
+    }
+    LogLine note;
+    note << "(" << held.dropped
+         << " more lines came while Teller.log could not be written and did not fit in memory;"
+            " the debugger's output has them)\r\n";
+    appendToFile(note.text, note.length, false);
+}
+
+// All the held lines in one write; once that works, lines go straight to the file.
+void writeHeld() {
+    if (!appendToFile(held.bytes, held.length, startLogAnew)) {
+        return;
+    }
+    held.logReached = true;
+    held.length = 0;
+    startLogAnew = false;
+    appendDroppedNote();
+}
+
+void appendLine(const char* bytes, std::size_t count) {
+    if (held.logReached) {
+        appendToFile(bytes, count, false);
+        return;
+    }
+    hold(bytes, count);
+    writeHeld();
+}
 
 } // namespace
 
@@ -115,18 +172,23 @@ void writeLog(const LogLine& line) {
     std::memcpy(bytes, line.text, line.length);
     bytes[line.length] = '\r';
     bytes[line.length + 1] = '\n';
-    bool startAnew = false;
     if (!logOpenedInModule) {
         logOpenedInModule = true;
-        startAnew = !markerSet();
+        startLogAnew = !markerSet();
         SetEnvironmentVariableA(logMarkerVariable, "1");
     }
     if (!logFull) {
-        appendToFile(bytes, line.length + 2, startAnew);
+        appendLine(bytes, line.length + 2);
     }
     bytes[line.length] = '\n';
     bytes[line.length + 1] = '\0';
     OutputDebugStringA(bytes);
+}
+
+void writeHeldLogLines() {
+    if (!held.logReached && logOpenedInModule && !logFull) {
+        writeHeld();
+    }
 }
 
 void logText(const char* text) {

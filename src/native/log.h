@@ -28,8 +28,11 @@ LogLine& operator<<(LogLine& line, std::int64_t number);
 // " (error 5: Access is denied)", with the system's own words for the code.
 void appendSystemError(LogLine& line, int code);
 
-// Writes the line to the log and the debugger, with CR LF.
+// Writes the line to the log and the debugger, with CR LF. Until the log can
+// first be written, its lines are held in memory and written first once it can.
 void writeLog(const LogLine& line);
+// Tries again to write the held lines; nothing once the log has been written.
+void writeHeldLogLines();
 // Writes one line of plain text.
 void logText(const char* text);
 

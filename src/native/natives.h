@@ -17,7 +17,7 @@ constexpr std::uint64_t PlayerId = 0x217E9DC48139933D;     // PLAYER_ID
 // clang-format on
 } // namespace native
 
-// The player's character; the main loop asks for it once.
+// The player's character; the main loop asks for it at start-up and at each save.
 Ped fetchPlayerPed();
 // The player (not the player's character), as the targeting natives expect it; the
 // main loop asks for it once.

@@ -29,9 +29,25 @@ void offerInClerksGroup(PromptKey key, Entity clerk) {
     callVoid(native::PromptSetGroup, promptHandle(key), group, 0);
 }
 
-void offerBankingAtClerk(PlayerId player) {
+// A menu open at a counter offers "Deposits", or "Cash-out $10", on the control of
+// "Banking", and one press would complete both: the walk would start again in
+// place of the menu's step. There the clerk is asked about as ever, yet "Banking"
+// is not offered. Anywhere else it is, an open menu included: a clerk met away
+// from the counters still sends the player to one.
+bool bankingWithheld(const CounterMenu& menu, const MenuPlayer& player) {
+    switch (menu.counterState) {
+    case CounterState::MainMenu:
+    case CounterState::DepositMenu:
+    case CounterState::CreditMenu:
+        return player.atCounter;
+    default:
+        return false;
+    }
+}
+
+void offerBankingAtClerk(PlayerId player, bool withheld) {
     Entity target = 0;
-    if (!targetsBankClerk(player, target)) {
+    if (!targetsBankClerk(player, target) || withheld) {
         return;
     }
     for (PromptKey key : clerkMenuOrder) {
@@ -119,7 +135,7 @@ void hideAllPrompts() {
 }
 
 void updateCounterMenu(CounterMenu& menu, const MenuPlayer& player) {
-    offerBankingAtClerk(player.targetingPlayer);
+    offerBankingAtClerk(player.targetingPlayer, bankingWithheld(menu, player));
     if (menu.counterState == CounterState::MainMenu) {
         offerMenu(mainMenuOrder);
     }

@@ -53,6 +53,7 @@ struct MenuPlayer {
     Vec3 playerPos;                // read once at the top of the frame
     Vec3 standSpot;                // where the selected counter serves the player
     std::int32_t standHeading = 0; // the heading there, in whole degrees
+    bool atCounter = false;        // within reach of a counter this frame
 };
 
 // Whether the balance or the cash covers one money option of the deposit menu now.

@@ -55,18 +55,21 @@ CounterSelection initialSelection() {
     return CounterSelection{start.anchor, start.standHeading};
 }
 
-void selectCounter(CounterSelection& selection, const Vec3& playerPos) {
-    selectCounterFrom(counterSpots, selection, playerPos);
+bool selectCounter(CounterSelection& selection, const Vec3& playerPos) {
+    return selectCounterFrom(counterSpots, selection, playerPos);
 }
 
-void selectCounterFrom(std::span<const CounterSpot> counters, CounterSelection& selection,
+bool selectCounterFrom(std::span<const CounterSpot> counters, CounterSelection& selection,
                        const Vec3& playerPos) {
+    bool matched = false;
     for (const CounterSpot& counter : counters) {
         if (withinReach(counter, playerPos)) {
             selection.selectedStandSpot = counter.standSpot;
             selection.selectedHeading = counter.standHeading;
+            matched = true;
         }
     }
+    return matched;
 }
 
 bool atCounter(const Vec3& playerPos) {

@@ -46,10 +46,11 @@ static_assert(startCounter < counterCount, "the starting counter is a row of the
 // that a walk started before the first visit still has somewhere defined to go.
 CounterSelection initialSelection();
 
-// Updates the selection from the player's position.
-void selectCounter(CounterSelection& selection, const Vec3& playerPos);
+// Updates the selection from the player's position; true when a counter matched,
+// which is what atCounter answers for the same position.
+bool selectCounter(CounterSelection& selection, const Vec3& playerPos);
 // The same over any list of counters; the last one in reach wins.
-void selectCounterFrom(std::span<const CounterSpot> counters, CounterSelection& selection,
+bool selectCounterFrom(std::span<const CounterSpot> counters, CounterSelection& selection,
                        const Vec3& playerPos);
 // True when the player is within reach of at least one counter.
 bool atCounter(const Vec3& playerPos);

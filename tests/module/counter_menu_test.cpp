@@ -8,7 +8,10 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 namespace {
 
@@ -60,6 +63,69 @@ TEST_F(CounterMenuTest, AThousandthVisitIsServedLikeTheFirst) {
     EXPECT_TRUE(sim::world().visit.taskLists.empty()) << "lists the game still holds";
 }
 
+// The game reports a press of a control to every prompt offered on it, so the
+// prompts offered together need a control each. Plays frames and notes each
+// control that two of them shared when the script yielded.
+struct ControlWatch {
+    std::vector<std::string> shared;
+
+    static bool play(void* context) {
+        const bool played = sim::runFrame();
+        static_cast<ControlWatch*>(context)->note();
+        return played;
+    }
+    void note() {
+        std::map<std::string, std::string> byControl;
+        for (const sim::OfferedPrompt& prompt : sim::offeredPrompts()) {
+            auto [held, fresh] = byControl.emplace(prompt.control, prompt.text);
+            if (!fresh) {
+                shared.push_back("frame " + std::to_string(sim::world().frame) + ": \"" +
+                                 held->second + "\" and \"" + prompt.text + "\" on " +
+                                 prompt.control);
+            }
+        }
+    }
+    sim::FrameDriver driver() { return sim::FrameDriver{play, this}; }
+    // Presses the control of the offered prompt with this text.
+    sim::Outcome press(const char* text) {
+        const std::string control = sim::controlOf(text);
+        return control.empty() ? sim::Outcome::NotOffered : sim::pressControl(control, driver());
+    }
+};
+
+// The player keeps the clerk targeted from "Banking" to the last "Back", and
+// presses each prompt's control.
+TEST_F(CounterMenuTest, TheClerkTargetedThroughAVisitLeavesEachControlOnePrompt) {
+    ControlWatch watch;
+    standAtCounter(0);
+    sim::targetClerk(0);
+    ASSERT_TRUE(sim::playFrame(watch.driver()));
+    ASSERT_EQ(watch.press(promptText(PromptKey::Banking)), sim::Outcome::Done);
+    ASSERT_EQ(
+        sim::waitUntil(sim::offeredCondition(promptText(PromptKey::Deposits)), 200, watch.driver()),
+        sim::Outcome::Done);
+
+    sim::setCash(2500);
+    ASSERT_EQ(watch.press(promptText(PromptKey::Deposits)), sim::Outcome::Done);
+    ASSERT_TRUE(sim::playFrame(watch.driver()));
+    ASSERT_TRUE(sim::offered(promptText(PromptKey::CashInAll)))
+        << "the deposit menu did not open; controls shared: "
+        << ::testing::PrintToString(watch.shared);
+    ASSERT_EQ(watch.press(promptText(PromptKey::CashInAll)), sim::Outcome::Done);
+    ASSERT_TRUE(sim::playFrame(watch.driver()));
+    EXPECT_EQ(shownBalance(), "$25");
+    ASSERT_EQ(watch.press(promptText(PromptKey::CashOut10)), sim::Outcome::Done);
+    EXPECT_EQ(sim::world().visit.cash, 1000);
+    ASSERT_EQ(watch.press(promptText(PromptKey::Back)), sim::Outcome::Done);
+    ASSERT_EQ(watch.press(promptText(PromptKey::Back)), sim::Outcome::Done);
+    ASSERT_TRUE(sim::playFrame(watch.driver()));
+
+    EXPECT_THAT(watch.shared, IsEmpty());
+    EXPECT_THAT(sim::offeredTexts(), ElementsAre(promptText(PromptKey::Banking)))
+        << "with the menu closed the clerk offers it again";
+    EXPECT_EQ(sim::world().visit.spoken.size(), 1u) << "one arrival, one thanks";
+}
+
 struct LeftoverCase {
     const char* name;
     bool leaveByBanking; // "Banking" again at the clerk; otherwise "Back"
@@ -83,7 +149,10 @@ TEST_P(LeftoverDepositsTest, DepositsCompletedAfterTheMainMenuClosedIsIgnored) {
     const LeftoverCase& c = GetParam();
     visitCounter(0);
     if (c.leaveByBanking) {
-        standAtCounter(0); // a short walk from the stand spot
+        // Out of the counter's reach "Banking" is offered with the menu open.
+        Vec3 stepAway = sim::bankCounters()[0].anchor;
+        stepAway.x += 5.0f;
+        placePlayer(stepAway);
         targetClerk(0);
         sim::runFrame();
         complete(promptText(PromptKey::Banking));

@@ -174,7 +174,9 @@ TEST_P(MoneyRestartTest, ADepositNotYetSavedOutlivesTheRestart) {
     sim::runFrame();
     EXPECT_EQ(shownBalance(), "$70");
     EXPECT_EQ(sim::world().visit.cash, 0);
-    EXPECT_EQ(logLinesStartingWith(workDir, "Took the balance the run before had not saved"), 1);
+    EXPECT_EQ(logLinesStartingWith(workDir, "Took over the newer balance the run before had not "
+                                            "saved yet"),
+              1);
     sim::runFrames(autosaveInterval);
     EXPECT_EQ(readFile("Banking.dat"), "7000 0");
     // Once saved, the pair is no longer carried over: a second restart loads the file.

@@ -1,9 +1,11 @@
 // Teller.log as a player or a helper on a forum reads it: which version started,
 // where it looks for its files, the settings and the account it found.
 
+#include "folder_lock.h"
 #include "host/main_loop.h"
 #include "support/fixture.h"
 #include "support/log_lines.h"
+#include "support/visit.h"
 
 #include <gmock/gmock.h>
 
@@ -15,6 +17,7 @@
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::StartsWith;
 
 namespace {
@@ -33,10 +36,12 @@ TEST_F(TellerLogTest, AFreshGameSaysWhatStartedWhereAndWithWhat) {
                 ElementsAre(started + " (the module loaded)",
                             "Working folder (Banks.ini, Banking.dat, Teller.log): " +
                                 std::filesystem::current_path().string(),
-                            "Setting LOSE_MONEY_ON_DEATH = 1 (the default: there is no Banks.ini)",
-                            "Setting PERCENT_OF_MONEY_LOST_ON_DEATH = 1 (the default: there is "
+                            "Setting LOSE_MONEY_ON_DEATH = 1: you lose cash when you die, as "
+                            "much as PERCENT_OF_MONEY_LOST_ON_DEATH says (the default: there is "
                             "no Banks.ini)",
-                            "No Banking.dat: balance 0 cents, credit 0 dollars"));
+                            "Setting PERCENT_OF_MONEY_LOST_ON_DEATH = 1: a death takes all your "
+                            "cash (the default: there is no Banks.ini)",
+                            "No Banking.dat: balance $0.00, credit $0"));
     sim::runFrames(autosaveInterval - 1);
     EXPECT_THAT(lines().back(), StartsWith("Saves go to Banking.dat.tmp, then replace"));
 }
@@ -47,28 +52,54 @@ struct SettingsCase {
     const char* percent;
 };
 
+// What a death does, as the player reads it beside each value.
+const char* const losesCash =
+    ": you lose cash when you die, as much as PERCENT_OF_MONEY_LOST_ON_DEATH says";
+
 const SettingsCase settingsCases[] = {
     {"[MISC]\r\nLOSE_MONEY_ON_DEATH=0\r\nPERCENT_OF_MONEY_LOST_ON_DEATH=2\r\n",
-     "LOSE_MONEY_ON_DEATH = 0 (from Banks.ini)",
-     "PERCENT_OF_MONEY_LOST_ON_DEATH = 2 (from Banks.ini)"},
-    {"[MISC]\r\nLOSE_MONEY_ON_DEATH=1\r\n", "LOSE_MONEY_ON_DEATH = 1 (from Banks.ini)",
-     "PERCENT_OF_MONEY_LOST_ON_DEATH = 1 (the default: Banks.ini does not set it)"},
+     "LOSE_MONEY_ON_DEATH = 0: you keep your cash when you die (from Banks.ini)",
+     "PERCENT_OF_MONEY_LOST_ON_DEATH = 2: not used, as LOSE_MONEY_ON_DEATH is 0 (from Banks.ini)"},
+    {"[MISC]\r\nLOSE_MONEY_ON_DEATH=1\r\n", "LOSE_MONEY_ON_DEATH = 1%s (from Banks.ini)",
+     "PERCENT_OF_MONEY_LOST_ON_DEATH = 1: a death takes all your cash (the default: Banks.ini "
+     "does not set it)"},
     {"[OTHER]\r\nLOSE_MONEY_ON_DEATH=0\r\n",
-     "LOSE_MONEY_ON_DEATH = 1 (the default: Banks.ini does not set it)",
-     "PERCENT_OF_MONEY_LOST_ON_DEATH = 1 (the default: Banks.ini does not set it)"},
+     "LOSE_MONEY_ON_DEATH = 1%s (the default: Banks.ini does not set it)",
+     "PERCENT_OF_MONEY_LOST_ON_DEATH = 1: a death takes all your cash (the default: Banks.ini "
+     "does not set it)"},
     {"[MISC]\r\nPERCENT_OF_MONEY_LOST_ON_DEATH=\r\n",
-     "LOSE_MONEY_ON_DEATH = 1 (the default: Banks.ini does not set it)",
-     "PERCENT_OF_MONEY_LOST_ON_DEATH = 1 (the default: Banks.ini does not set it)"},
+     "LOSE_MONEY_ON_DEATH = 1%s (the default: Banks.ini does not set it)",
+     "PERCENT_OF_MONEY_LOST_ON_DEATH = 1: a death takes all your cash (the default: Banks.ini "
+     "does not set it)"},
+    {"[MISC]\r\nPERCENT_OF_MONEY_LOST_ON_DEATH=2\r\n",
+     "LOSE_MONEY_ON_DEATH = 1%s (the default: Banks.ini does not set it)",
+     "PERCENT_OF_MONEY_LOST_ON_DEATH = 2: a death takes half your cash (from Banks.ini)"},
+    {"[MISC]\r\nLOSE_MONEY_ON_DEATH=7\r\nPERCENT_OF_MONEY_LOST_ON_DEATH=10\r\n",
+     "LOSE_MONEY_ON_DEATH = 7%s (from Banks.ini)",
+     "PERCENT_OF_MONEY_LOST_ON_DEATH = 10: a death takes 1/10 of your cash (from Banks.ini)"},
+    {"[MISC]\r\nPERCENT_OF_MONEY_LOST_ON_DEATH=0\r\n",
+     "LOSE_MONEY_ON_DEATH = 1%s (the default: Banks.ini does not set it)",
+     "PERCENT_OF_MONEY_LOST_ON_DEATH = 0: a death takes none of your cash (from Banks.ini)"},
+    {"[MISC]\r\nPERCENT_OF_MONEY_LOST_ON_DEATH=-3\r\n",
+     "LOSE_MONEY_ON_DEATH = 1%s (the default: Banks.ini does not set it)",
+     "PERCENT_OF_MONEY_LOST_ON_DEATH = -3: a death takes none of your cash (from Banks.ini)"},
 };
 
-TEST_F(TellerLogTest, EachSettingSaysWhetherBanksIniOrTheDefaultGaveIt) {
+// "%s" in a case stands for the meaning of a LOSE_MONEY_ON_DEATH that is not 0.
+std::string withMeaning(const char* text) {
+    std::string line = text;
+    const std::size_t at = line.find("%s");
+    return at == std::string::npos ? line : line.replace(at, 2, losesCash);
+}
+
+TEST_F(TellerLogTest, EachSettingSaysWhatItMeansAndWhetherBanksIniOrTheDefaultGaveIt) {
     for (const SettingsCase& c : settingsCases) {
         SCOPED_TRACE(c.ini);
         sim::resetWorld();
         writeFile("Banks.ini", c.ini);
         loadModule();
         sim::runFrame();
-        EXPECT_THAT(lines(), Contains(std::string("Setting ") + c.loseMoney));
+        EXPECT_THAT(lines(), Contains("Setting " + withMeaning(c.loseMoney)));
         EXPECT_THAT(lines(), Contains(std::string("Setting ") + c.percent));
     }
 }
@@ -78,32 +109,40 @@ struct LoadCase {
     const char* line;
 };
 
+// Amounts in dollars: the balance with its cents, the credit in whole dollars.
 const LoadCase loadCases[] = {
-    {"5000 300", "Loaded Banking.dat cleanly: balance 5000 cents, credit 300 dollars"},
-    {"\xEF\xBB\xBF 5000\r\n300\r\n",
-     "Loaded Banking.dat cleanly: balance 5000 cents, credit 300 dollars"},
+    {"5000 300", "Loaded Banking.dat cleanly: balance $50.00, credit $300"},
+    {"\xEF\xBB\xBF 5000\r\n300\r\n", "Loaded Banking.dat cleanly: balance $50.00, credit $300"},
+    {"7 0", "Loaded Banking.dat cleanly: balance $0.07, credit $0"},
+    {"-50 0", "Loaded Banking.dat cleanly: balance $-0.50, credit $0"},
+    {"-2147483648 -2147483648",
+     "Loaded Banking.dat cleanly: balance $-21474836.48, credit $-2147483648"},
     {"", "Loaded Banking.dat in part (it holds no number: neither number read, the bank "
-         "keeps what it held): balance 0 cents, credit 0 dollars"},
+         "keeps what it held): balance $0.00, credit $0"},
     {"abc 300", "Loaded Banking.dat in part (the balance is not a number: balance 0, credit not "
-                "read, the bank keeps the one it held): balance 0 cents, credit 0 dollars; the "
-                "original is kept aside before "
-                "the first save"},
+                "read, the bank keeps the one it held): balance $0.00, credit $0; the original "
+                "is kept aside before the first save"},
     {"99999999999 3", "Loaded Banking.dat in part (the balance is out of range: balance at its "
-                      "limit, credit not read, the bank keeps the one it held): balance 2147483647 "
-                      "cents, credit 0 dollars; "
-                      "the original is kept aside before the first save"},
+                      "limit, credit not read, the bank keeps the one it held): balance "
+                      "$21474836.47, credit $0; the original is kept aside before the first save"},
     {"500 ", "Loaded Banking.dat in part (it holds only the balance: credit not read, the bank "
-             "keeps the one it held): "
-             "balance 500 cents, credit 0 dollars"},
-    {"12.75 300", "Loaded Banking.dat in part (the credit is not a number: credit 0): balance 12 "
-                  "cents, credit 0 dollars; the original is kept aside before the first save"},
+             "keeps the one it held): balance $5.00, credit $0"},
+    {"12.75 300", "Loaded Banking.dat in part (12.75: the balance is in cents and has no decimal "
+                  "point; the point ends it, and the credit after it reads as no number: credit "
+                  "0): balance $0.12, credit $0; the original is kept aside before the first save"},
+    {"-0.5", "Loaded Banking.dat in part (-0.5: the balance is in cents and has no decimal "
+             "point; the point ends it, and the credit after it reads as no number: credit 0): "
+             "balance $0.00, credit $0; the original is kept aside before the first save"},
+    {"5000 300.00", "Loaded Banking.dat in part (300.00: the credit is in whole dollars and has "
+                    "no decimal point; the point ends it): balance $50.00, credit $300; the "
+                    "original is kept aside before the first save"},
     {"5 -2147483649", "Loaded Banking.dat in part (the credit is out of range: credit at its "
-                      "limit): balance 5 cents, credit -2147483648 dollars; the original is kept "
+                      "limit): balance $0.05, credit $-2147483648; the original is kept "
                       "aside before the first save"},
-    {"5-3", "Loaded Banking.dat in part (no white space between the two numbers): balance 5 cents, "
-            "credit -3 dollars"},
-    {"5 3 4", "Loaded Banking.dat in part (text after the credit was ignored): balance 5 cents, "
-              "credit 3 dollars; the original is kept aside before the first save"},
+    {"5-3", "Loaded Banking.dat in part (no white space between the two numbers): balance $0.05, "
+            "credit $-3"},
+    {"5 3 4", "Loaded Banking.dat in part (text after the credit was ignored): balance $0.05, "
+              "credit $3; the original is kept aside before the first save"},
 };
 
 TEST_F(TellerLogTest, TheAccountLineSaysHowTheFileLoaded) {
@@ -115,6 +154,26 @@ TEST_F(TellerLogTest, TheAccountLineSaysHowTheFileLoaded) {
         sim::runFrame();
         EXPECT_EQ(lines().at(4), c.line);
     }
+}
+
+// Before the first save of a new player: the deposit is only in the unsaved pair.
+TEST_F(TellerLogTest, AStartWithNoFileThatTakesOverTheUnsavedBalanceSaysSoInOneLine) {
+    loadModule();
+    visitCounter(0);
+    openDepositMenu();
+    deposit(2000);
+    ASSERT_FALSE(fileExists("Banking.dat")) << "the test needs a deposit not yet saved";
+    sim::unloadPlugin();
+    loadModule();
+    sim::runFrame();
+    const auto all = lines();
+    const auto secondStart =
+        std::find(all.begin(), all.end(), started + " (the module loaded again in the same game)");
+    ASSERT_NE(secondStart, all.end());
+    EXPECT_THAT(std::vector<std::string>(secondStart + 4, all.end()),
+                ElementsAre("No Banking.dat yet; took over the balance the run before had not "
+                            "saved (the script restarted, or Teller was loaded again): balance "
+                            "$20.00, credit $0"));
 }
 
 TEST_F(TellerLogTest, RestartsAndReloadsAddToTheLogAndANewGameStartsItAnew) {
@@ -154,6 +213,73 @@ TEST_F(TellerLogTest, AFullLogTakesNoMoreLines) {
     sim::restartScript();
     sim::runFrames(autosaveInterval);
     EXPECT_EQ(logBytes(workDir), full);
+}
+
+// The lines a start logs while no Teller.log can be made are held until one can,
+// and come first: the version, the folder, the settings, the load.
+void expectTheStartLinesFirst(const std::vector<std::string>& lines, const std::string& load) {
+    ASSERT_GE(lines.size(), 7u) << ::testing::PrintToString(lines);
+    EXPECT_EQ(lines[0], started + " (the module loaded)");
+    EXPECT_THAT(lines[1], StartsWith("Working folder "));
+    EXPECT_THAT(lines[2], StartsWith("Setting LOSE_MONEY_ON_DEATH = 1"));
+    EXPECT_THAT(lines[3], StartsWith("Setting PERCENT_OF_MONEY_LOST_ON_DEATH = 1"));
+    EXPECT_EQ(lines[4], load);
+    EXPECT_THAT(lines[5], StartsWith("Save failed"));
+    EXPECT_THAT(lines[6], StartsWith("Saves work again"));
+}
+
+// A game under Program Files: the folder takes no new file, neither Teller.log nor
+// Banking.dat, until the player gives it the rights during the game.
+TEST_F(TellerLogTest, AFolderMadeWritableMidGameGetsALogThatBeginsWithTheStart) {
+    if (!teller::forbidNewFiles(workDir, true)) {
+        teller::forbidNewFiles(workDir, false);
+        GTEST_SKIP() << "this system lets the process make files in a locked folder";
+    }
+    loadModule();
+    sim::runFrames(autosaveInterval);
+    const bool stillLocked = !fileExists("Teller.log") && !fileExists("Banking.dat");
+    ASSERT_TRUE(teller::forbidNewFiles(workDir, false));
+    ASSERT_TRUE(stillLocked);
+    sim::runFrames(autosaveInterval);
+    EXPECT_EQ(readFile("Banking.dat"), "0 0");
+    expectTheStartLinesFirst(lines(), "No Banking.dat: balance $0.00, credit $0");
+}
+
+// The same on any system: a folder in the way of Teller.log, and a read-only
+// Banking.dat, both put right during the game.
+TEST_F(TellerLogTest, ALogThatCanBeMadeOnlyLaterBeginsWithTheStart) {
+    std::filesystem::create_directories(workDir / "Teller.log");
+    writeFile("Banking.dat", "5000 0");
+    std::filesystem::permissions(workDir / "Banking.dat", std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    loadModule();
+    sim::runFrames(autosaveInterval);
+    std::filesystem::remove(workDir / "Teller.log");
+    std::filesystem::permissions(workDir / "Banking.dat", std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    sim::runFrames(autosaveInterval);
+    expectTheStartLinesFirst(lines(), "Loaded Banking.dat cleanly: balance $50.00, credit $0");
+}
+
+// Memory holds the first few kilobytes; what does not fit is counted, and the
+// held lines reach the file at the next save even when it logs nothing itself.
+TEST_F(TellerLogTest, LinesBeyondWhatMemoryHoldsAreCountedAndTheFirstStayFirst) {
+    std::filesystem::create_directories(workDir / "Teller.log");
+    loadModule();
+    for (int restart = 0; restart < 40; ++restart) {
+        sim::restartScript();
+        sim::runFrame();
+    }
+    sim::runFrames(autosaveInterval);
+    std::filesystem::remove(workDir / "Teller.log");
+    sim::runFrames(autosaveInterval);
+    const auto all = lines();
+    ASSERT_GE(all.size(), 2u);
+    EXPECT_EQ(all.front(), started + " (the module loaded)");
+    EXPECT_THAT(all.back(), StartsWith("("));
+    EXPECT_THAT(all.back(), EndsWith(" more lines came while Teller.log could not be written and "
+                                     "did not fit in memory; the debugger's output has them)"));
+    EXPECT_LE(logBytes(workDir).size(), 4096u + 200u);
 }
 
 TEST_F(TellerLogTest, ALogThatCannotBeWrittenChangesNothingElse) {

@@ -1,8 +1,10 @@
 // A visit to the bank as a player makes it: the clerk, the walk, the menus, the
 // money, the thanks line and the balance on the HUD.
 
+#include "host/main_loop.h"
 #include "sim/sim.h"
 #include "support/fixture.h"
+#include "support/log_lines.h"
 #include "support/visit.h"
 #include "ui/prompt_table.h"
 
@@ -105,6 +107,26 @@ TEST_F(VisitTest, AFullVisitAsThePlayerSeesIt) {
     sim::runFrame();
     EXPECT_THAT(sim::offeredTexts(), IsEmpty());
     EXPECT_EQ(sim::world().visit.spoken.size(), 1u);
+}
+
+// The story's epilogue gives the player a new character; the old handle stands
+// nowhere and takes no task. Within one save interval the bank serves the new one.
+TEST_F(VisitTest, ANewCharacterIsServedWithinOneSaveInterval) {
+    standAtCounter(0);
+    sim::runFrames(autosaveInterval + 5);
+    ASSERT_EQ(shownBalance(), "$0");
+
+    sim::changePlayerCharacter();
+    sim::runFrames(autosaveInterval);
+    EXPECT_EQ(shownBalance(), "$0") << "the readout at the counter";
+    const std::int64_t staleCalls = sim::world().player.formerPedCalls;
+    visitCounter(0);
+    openDepositMenu();
+    deposit(2000);
+    sim::runFrame();
+    EXPECT_EQ(shownBalance(), "$20");
+    EXPECT_EQ(sim::world().player.formerPedCalls, staleCalls) << "nothing asked of the old one";
+    EXPECT_EQ(logLinesStartingWith(workDir, "The game gave the player a new character"), 1);
 }
 
 struct TargetCase {
@@ -217,8 +239,12 @@ TEST_F(VisitTest, TheThanksLineIsSpokenOncePerArrivalWhenTheGameAllows) {
         std::vector<std::uint64_t>(line.slots + 1, line.slots + 8),
         ElementsAre(0u, 0xFFFFFFFFu, 0x67F3AB43u, 0xFFFFFFFFu, 1u, 0xFFFFFFFFu, 0xFFFFFFFFu));
 
-    // "Banking" again from the open menu starts a new approach and a new thanks.
+    // At the counter the open menu keeps "Banking" back; once the menu is closed it
+    // starts a new approach and a new thanks.
     targetClerk(0);
+    sim::runFrame();
+    EXPECT_FALSE(sim::offered(promptText(PromptKey::Banking)));
+    complete(promptText(PromptKey::Back));
     sim::runFrame();
     complete(promptText(PromptKey::Banking));
     EXPECT_EQ(sim::callsOf(0x5BC448CB78FA3E88).size(), 1u) << "a new walk";

@@ -70,14 +70,14 @@ TEST_F(CountersTest, EachCounterReachesExactlyItsOwnDistance) {
 
             CounterSelection selection = initialSelection();
             EXPECT_TRUE(atCounter(atReach));
-            selectCounter(selection, atReach);
+            EXPECT_TRUE(selectCounter(selection, atReach));
             expectSameSpot(selection.selectedStandSpot, counter.standSpot);
             EXPECT_EQ(selection.selectedHeading, specified ? headings[i] : counter.standHeading)
                 << "the specified heading";
 
             CounterSelection untouched = initialSelection();
             EXPECT_FALSE(atCounter(pointJustBeyond(counter)));
-            selectCounter(untouched, pointJustBeyond(counter));
+            EXPECT_FALSE(selectCounter(untouched, pointJustBeyond(counter)));
             EXPECT_EQ(untouched.selectedHeading, initialSelection().selectedHeading);
         }
     });

@@ -1,10 +1,14 @@
 // The main loop's start-up and the shape of every frame.
 
+#include "host/main_loop.h"
 #include "native/natives.h"
 #include "support/fixture.h"
 #include "ui/counter_menu.h"
+#include "ui/prompts.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 using ::testing::ElementsAre;
 
@@ -38,11 +42,16 @@ TEST_F(FrameTest, EveryFrameStartsByReadingThePlayersPosition) {
     EXPECT_EQ(lastFrame, 300u);
 }
 
-// The player's character once; the player id once for the targeting natives, and
-// once in every frame for the death check.
-TEST_F(FrameTest, ThePlayerHandlesAreFetchedOnce) {
+// The player's character at start-up and again in each frame that saves; the
+// player id once for the targeting natives, and once in every frame for the
+// death check.
+TEST_F(FrameTest, ThePlayerHandlesAreFetchedAtStartUpAndThePedAtEachSave) {
     sim::runFrames(400);
-    ASSERT_EQ(sim::callsOf(native::PlayerPedId).size(), 1u);
+    std::vector<std::uint64_t> pedFrames;
+    for (const sim::TraceEntry& entry : sim::callsOf(native::PlayerPedId)) {
+        pedFrames.push_back(entry.frame);
+    }
+    EXPECT_THAT(pedFrames, ElementsAre(1u, 61u, 122u, 183u, 244u, 305u, 366u));
     EXPECT_EQ(sim::callsOf(native::PlayerId).size(), 401u);
     EXPECT_EQ(sim::callsOf(native::EntityCoords).size(), 400u);
     const auto targeting = sim::callsOf(native::PlayerIsTargeting);
@@ -50,6 +59,26 @@ TEST_F(FrameTest, ThePlayerHandlesAreFetchedOnce) {
     for (const sim::TraceEntry& entry : targeting) {
         ASSERT_THAT(entry.args, ElementsAre(5u)) << "frame " << entry.frame;
     }
+}
+
+// The save comes after the prompts are switched off and before the counter
+// selection, and the character is asked for after it.
+TEST_F(FrameTest, AFrameThatSavesAsksForThePlayersCharacterAfterTheSave) {
+    sim::runFrames(autosaveInterval - 1);
+    sim::world().trace.clear();
+    sim::runFrame();
+    std::vector<std::uint64_t> hashes;
+    for (const auto& entry : sim::world().trace) {
+        hashes.push_back(entry.hash);
+    }
+    const auto lastHide =
+        std::prev(std::find(hashes.rbegin(), hashes.rend(), native::PromptSetVisible).base());
+    const auto ped = std::find(hashes.begin(), hashes.end(), native::PlayerPedId);
+    const auto firstDistance = std::find(hashes.begin(), hashes.end(), native::Distance);
+    ASSERT_NE(ped, hashes.end());
+    EXPECT_EQ(hashes.front(), native::EntityCoords) << "the frame still begins with the position";
+    EXPECT_LT(lastHide, ped);
+    EXPECT_LT(ped, firstDistance);
 }
 
 TEST_F(FrameTest, TheFirstFrameRunsStartUpThenReadsThePosition) {

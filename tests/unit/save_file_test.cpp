@@ -343,10 +343,10 @@ TEST_F(SaveFileTest, AFileUnreadableAtTheStartIsReadAgainBeforeTheFirstSave) {
     const Case cases[] = {
         {"readable again", 1, false, "7000 0", nullptr,
          "Banking.dat, unreadable at the start, loaded cleanly now; the bank holds balance "
-         "$70.00, credit $0.00"},
+         "$70.00, credit $0"},
         {"readable again, an earlier run's pair taken over", 1, true, "11000 0", nullptr,
          "Banking.dat, unreadable at the start, loaded cleanly now; the bank holds balance "
-         "$110.00, credit $0.00"},
+         "$110.00, credit $0"},
         {"still unreadable: kept aside, then saved", 2, false, "2000 0", "5000 0",
          "Banking.dat still cannot be read (error "},
     };
