@@ -20,5 +20,5 @@ constexpr int keyStateCount = 255;
 extern KeyState keyStates[keyStateCount];
 
 // Called by the script hook with each keyboard message it passes on.
-void onKeyboardMessage(DWORD key, std::uint16_t repeats, std::uint8_t scanCode, BOOL isExtended,
-                       BOOL isWithAlt, BOOL wasDownBefore, BOOL isUpNow);
+void onKeyboardMessage(DWORD key, std::uint16_t repeats, std::uint8_t scanCode, BOOL fourthArg,
+                       BOOL fifthArg, BOOL sixthArg, BOOL seventhArg);
