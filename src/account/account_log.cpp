@@ -5,7 +5,8 @@
 namespace {
 
 struct SaveReport {
-    bool failing = false;
+    bool failing = false;       // the most recent save failed, or the run before's last one
+    bool failureLogged = false; // this run has logged the failure that is still going on
     bool wayKnown = false;
     SaveWay way = SaveWay::ThroughTemp;
 };
@@ -141,8 +142,9 @@ void logUnsavedPairRestored() {
     writeLog(line);
 }
 
-void startSaveReport() {
+void startSaveReport(bool failingBefore) {
     report = SaveReport{};
+    report.failing = failingBefore;
 }
 
 void reportSave(const SaveOutcome& outcome) {
@@ -150,16 +152,18 @@ void reportSave(const SaveOutcome& outcome) {
         logKept(outcome.keptAs);
     }
     if (outcome.failedStep != SaveStep::None) {
-        if (!report.failing) {
+        if (!report.failureLogged) {
             logFailure(outcome);
         }
         report.failing = true;
+        report.failureLogged = true;
         return;
     }
     if (report.failing) {
         logText("Saves work again: Banking.dat holds the balance");
     }
     report.failing = false;
+    report.failureLogged = false;
     logWay(outcome);
 }
 

@@ -13,20 +13,22 @@
 
 void startBankLoop(LoopState& state) {
     state = LoopState{};
-    withdrawRecordedPrompts();
+    // First, so that what the start-up finds of the run before follows it in the log.
+    logScriptStart();
+    removeEarlierPrompts();
     registerMainPrompts();
     registerCreditPrompts();
     keepPromptRecord();
     state.playerPed = fetchPlayerPed();
-    logScriptStart();
     state.settings = readSettings();
     logSettings();
     state.targetingPlayer = fetchTargetingPlayer();
     logAccountLoad(loadAccount());
-    if (restoreUnsavedPair()) {
+    const RestoredPair restored = restoreUnsavedPair();
+    if (restored.pairChanged) {
         logUnsavedPairRestored();
     }
-    startSaveReport();
+    startSaveReport(restored.saveFailed);
     removeLeftoverBankBlips();
 }
 
@@ -39,6 +41,8 @@ void countToAutosave(std::int32_t& saveCounter) {
         reportSave(outcome);
         if (outcome.failedStep == SaveStep::None) {
             unsavedPairSaved();
+        } else {
+            unsavedPairNotSaved();
         }
         saveCounter = 0;
     }

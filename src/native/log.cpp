@@ -24,8 +24,7 @@ bool logFull = false;
 int scriptStartsInModule = 0;
 
 bool markerSet() {
-    char value[4];
-    return GetEnvironmentVariableA(logMarkerVariable, value, sizeof value) != 0;
+    return takeProcessRecord(logMarkerRecord, {}).found == RecordFound::Taken;
 }
 
 #ifdef _WIN32
@@ -119,7 +118,7 @@ void writeLog(const LogLine& line) {
     if (!logOpenedInModule) {
         logOpenedInModule = true;
         startAnew = !markerSet();
-        SetEnvironmentVariableA(logMarkerVariable, "1");
+        keepProcessRecord(logMarkerRecord, {});
     }
     if (!logFull) {
         appendToFile(bytes, line.length + 2, startAnew);

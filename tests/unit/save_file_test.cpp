@@ -116,7 +116,7 @@ TEST_F(SaveFileTest, ASaveFailingAtAnyStepLeavesTheOldFileAndTheNextOneWrites) {
 TEST_F(SaveFileTest, AFolderNobodyMayWriteIsLoggedOnceWithBothErrors) {
     writeFile("Banking.dat", "750 300");
     saveIo.open = [](const char*, OpenMode, IoFile&) { return accessDeniedError(); };
-    startSaveReport();
+    startSaveReport(false);
     for (int save = 0; save < 3; ++save) {
         const SaveOutcome outcome = saveAccount();
         EXPECT_EQ(outcome.failedStep, SaveStep::OpenInPlace);
