@@ -130,6 +130,8 @@ std::map<std::string, std::string> numberTokens(const std::vector<std::int32_t>&
 
 namespace {
 
+constexpr const char* leftInPart = "Left the prompts of the run before alone: ";
+
 class PromptRecordTest : public GameTest, public ::testing::WithParamInterface<RecordCase> {
 protected:
     // Sixteen prompts as an earlier run registered them, left offered as the
@@ -215,10 +217,10 @@ TEST_P(PromptRecordTest, OnlyARecordOfThisProcessAndAnEndedThreadDeletesPrompts)
               std::size_t{promptCount} * (c.acted || c.running ? 1 : 2));
     if (*c.logLine != '\0') {
         EXPECT_EQ(linesOf(workDir, c.logLine, promptRecord.variable), 1) << c.logLine;
+    } else {
+        EXPECT_EQ(logLinesStartingWith(workDir, leftInPart), 0) << "nothing was left";
     }
 }
-
-constexpr const char* leftInPart = "Left the prompts of the run before alone: ";
 
 INSTANTIATE_TEST_SUITE_P(Records, PromptRecordTest,
                          ::testing::ValuesIn(withMalformed({
