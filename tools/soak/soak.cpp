@@ -80,10 +80,9 @@ void printCheckpoint(long long frame, long long reloads, std::size_t maxStrings)
     const sim::World& world = sim::world();
     const Memory memory = processMemory();
     std::printf("%10lld %8lld %12" PRIu64 " %12" PRIu64 " %6zu %8zu %8zu %9zu %9zu %8zu %8zu\n",
-                frame, reloads, memory.residentKib, memory.privateKib,
-                sim::liveBlips(world).size(), world.visit.prompts.size(),
-                sim::scriptPromptCount(world), openTaskLists(world), maxStrings,
-                world.sites.blips.size(), world.visit.taskLists.size());
+                frame, reloads, memory.residentKib, memory.privateKib, sim::liveBlips(world).size(),
+                world.visit.prompts.size(), sim::scriptPromptCount(world), openTaskLists(world),
+                maxStrings, world.sites.blips.size(), world.visit.taskLists.size());
     std::fflush(stdout);
 }
 
@@ -109,8 +108,8 @@ bool holdsWhatTellerMade() {
     std::printf("teller-soak: the game holds %zu of Teller's prompts and %zu blips\n", prompts,
                 blips);
     if (prompts != std::size_t{promptCount} || blips > std::size_t{counterCount}) {
-        std::fprintf(stderr, "teller-soak: expected %d prompts and at most %d blips\n",
-                     promptCount, counterCount);
+        std::fprintf(stderr, "teller-soak: expected %d prompts and at most %d blips\n", promptCount,
+                     counterCount);
         return false;
     }
     return true;
