@@ -2,19 +2,18 @@
 
 #include "sim/hook.h"
 
-#include "account/unsaved_pair.h"
-#include "native/log.h"
+#include "native/process_record.h"
 #include "native/win32.h"
 #include "sim/dispatch.h"
 #include "sim/frame_hooks.h"
 #include "sim/plugin_loader.h"
 #include "sim/script_context.h"
 #include "sim/win32_standins.h"
-#include "ui/prompt_record.h"
-#include "world/blip_record.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 namespace sim {
 namespace {
@@ -40,6 +39,16 @@ void dropContext(Hook& h) {
     if (h.context != nullptr) {
         destroyScriptContext(h.context);
         h.context = nullptr;
+        endScriptThread(h.world);
+    }
+}
+
+// A new game process has none of the records the last game's Teller kept.
+void dropProcessRecords() {
+    for (const std::string& name : environmentNames()) {
+        if (isProcessRecordName(name)) {
+            SetEnvironmentVariableA(name.c_str(), nullptr);
+        }
     }
 }
 
@@ -65,11 +74,7 @@ void resetWorld() {
     h.keyboardHandlers.clear();
     h.callOpen = false;
     h.world = World{};
-    // A new game process has none of the variables the last game's Teller set.
-    SetEnvironmentVariableA(blipRecordVariable, nullptr);
-    SetEnvironmentVariableA(promptRecordVariable, nullptr);
-    SetEnvironmentVariableA(logMarkerVariable, nullptr);
-    SetEnvironmentVariableA(unsavedPairVariable, nullptr);
+    dropProcessRecords();
 #ifndef _WIN32
     debugOutput().clear();
 #endif
@@ -86,6 +91,7 @@ bool runFrame() {
     }
     if (h.context == nullptr) {
         h.context = createScriptContext(h.scriptEntry);
+        startScriptThread(h.world);
     }
     World& w = h.world;
     ++w.frame;
@@ -104,6 +110,9 @@ bool runFrame() {
     if (h.callOpen) {
         fault(w, "the script yielded with a native call still open");
         h.callOpen = false;
+    }
+    if (w.threads.removesAnyBlip) {
+        fault(w, "the script yielded still allowed to remove the blips of any script");
     }
     endFrame(w);
     return yielded;
@@ -124,6 +133,11 @@ void stopScript() {
 
 void restartScript() {
     dropContext(hook());
+}
+
+void startNewGameSession(SessionPrompts prompts) {
+    restartScript();
+    freeEveryPrompt(hook().world, prompts == SessionPrompts::HandedToTheGame);
 }
 
 const std::vector<HookEvent>& hookEvents() {
@@ -151,6 +165,23 @@ std::vector<TraceEntry> callsOf(std::uint64_t hash) {
     }
     return found;
 }
+
+#ifdef _WIN32
+std::vector<std::string> environmentNames() {
+    std::vector<std::string> names;
+    char* const block = GetEnvironmentStringsA();
+    if (block == nullptr) {
+        return names;
+    }
+    for (const char* entry = block; *entry != '\0'; entry += std::strlen(entry) + 1) {
+        // Entries are NAME=value; the system's own hidden ones begin with '='.
+        const char* equals = std::strchr(entry + 1, '=');
+        names.emplace_back(entry, equals != nullptr ? equals : entry + std::strlen(entry));
+    }
+    FreeEnvironmentStringsA(block);
+    return names;
+}
+#endif
 
 } // namespace sim
 

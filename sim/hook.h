@@ -37,6 +37,15 @@ void stopScript();
 // Ends the script and starts its registered entry afresh on the next frame.
 void restartScript();
 
+// What a new game session does with the prompts of the one before.
+enum class SessionPrompts {
+    Freed,          // every prompt is freed and its handle names nothing
+    HandedToTheGame // every prompt is freed and the game's own prompts take the handles
+};
+// The player loads a save: the hook starts the script again, and the game frees
+// every prompt of the session before.
+void startNewGameSession(SessionPrompts prompts);
+
 // Every registration call the plug-in made, in order.
 const std::vector<HookEvent>& hookEvents();
 // The keyboard handler registered last, or null.

@@ -67,6 +67,20 @@ void varString(World& world, Call& call) {
     resultPointer(call, &world.strings.back());
 }
 
+void idOfThisThread(World& world, Call& call) {
+    if (world.threads.script == 0) {
+        fault(world, "thread id asked outside the script's thread");
+    }
+    resultInt(call, world.threads.script);
+}
+
+void isThreadActive(World& world, Call& call) {
+    if (argInt(call, 1) != 0) {
+        fault(world, "IS_THREAD_ACTIVE's second argument is not false");
+    }
+    resultInt(call, threadActive(world, argInt(call, 0)) ? 1 : 0);
+}
+
 const NativeSpec natives[] = {
     {0x096275889B8E0EE0, "PLAYER_PED_ID", "", playerPedId},
     {0x5EBE38A20BC51C27, "_GET_PLAYER_PED_2", "i", playerPedOfPlayer},
@@ -74,6 +88,8 @@ const NativeSpec natives[] = {
     {0x0BE7F4E3CDBAFB28, "GET_DISTANCE_BETWEEN_COORDS", "ffffffi", distance},
     {0xFD340785ADF8CFB7, "GET_HASH_KEY", "s", hashKey},
     {0xFA925AC00EB830B9, "VAR_STRING", "*", varString},
+    {0x55525C346BEF6960, "GET_ID_OF_THIS_THREAD", "", idOfThisThread},
+    {0x46E9AE36D8FA6417, "IS_THREAD_ACTIVE", "ii", isThreadActive},
 };
 
 } // namespace

@@ -6,15 +6,24 @@
 #include "sim/sim.h"
 #include "sim/trace_names.h"
 
+#include <algorithm>
 #include <string>
 
 namespace sim {
 namespace {
 
-SimPrompt* findPrompt(World& world, const Call& call, const char* what) {
-    const PromptId handle = argInt(call, 0);
+bool deleted(const World& world, PromptId handle) {
+    return world.visit.deletedPrompts.contains(handle);
+}
+
+void faultDeleted(World& world, const char* what, PromptId handle) {
+    fault(world, std::string(what) + " on the prompt " + std::to_string(handle) +
+                     ", which the script deleted");
+}
+
+SimPrompt* heldPrompt(World& world, PromptId handle) {
     // Handles are given out in steps of 7, so the handle usually says where its
-    // prompt is; otherwise newest first (a restarted script's prompts are last).
+    // prompt is; otherwise newest first (the current run's prompts are last).
     auto& prompts = world.visit.prompts;
     if (!prompts.empty() && handle >= prompts.front().handle) {
         const auto guess =
@@ -28,13 +37,38 @@ SimPrompt* findPrompt(World& world, const Call& call, const char* what) {
             return &*prompt;
         }
     }
-    fault(world, std::string(what) + ": no prompt has the handle " + std::to_string(handle));
     return nullptr;
+}
+
+SimPrompt* findPrompt(World& world, const Call& call, const char* what) {
+    const PromptId handle = argInt(call, 0);
+    if (SimPrompt* prompt = heldPrompt(world, handle)) {
+        return prompt;
+    }
+    if (deleted(world, handle)) {
+        faultDeleted(world, what, handle);
+    } else {
+        fault(world, std::string(what) + ": no prompt has the handle " + std::to_string(handle));
+    }
+    return nullptr;
+}
+
+// A prompt of a thread that still runs, other than the script's, is that
+// script's: Teller may ask about it, never change it.
+SimPrompt* ownPrompt(World& world, const Call& call, const char* what) {
+    SimPrompt* prompt = findPrompt(world, call, what);
+    if (prompt != nullptr && prompt->owner != world.threads.script &&
+        threadActive(world, prompt->owner)) {
+        fault(world, std::string(what) + " on the prompt " + std::to_string(prompt->handle) +
+                         " of another script's thread " + std::to_string(prompt->owner));
+        return nullptr;
+    }
+    return prompt;
 }
 
 // Text, mode and control can be given only while the prompt is being registered.
 SimPrompt* promptInRegistration(World& world, const Call& call, const char* what) {
-    SimPrompt* prompt = findPrompt(world, call, what);
+    SimPrompt* prompt = ownPrompt(world, call, what);
     if (prompt != nullptr && prompt->registered) {
         fault(world, std::string(what) + " after the prompt's registration ended");
         return nullptr;
@@ -42,14 +76,22 @@ SimPrompt* promptInRegistration(World& world, const Call& call, const char* what
     return prompt;
 }
 
-// Switches, groups and queries need a prompt whose registration has ended.
-SimPrompt* registeredPrompt(World& world, const Call& call, const char* what) {
-    SimPrompt* prompt = findPrompt(world, call, what);
+SimPrompt* checkRegistered(World& world, SimPrompt* prompt, const char* what) {
     if (prompt != nullptr && !prompt->registered) {
         fault(world, std::string(what) + " on a prompt still being registered");
         return nullptr;
     }
     return prompt;
+}
+
+// Queries need a prompt whose registration has ended.
+SimPrompt* registeredPrompt(World& world, const Call& call, const char* what) {
+    return checkRegistered(world, findPrompt(world, call, what), what);
+}
+
+// Switches, groups and deletes need one of the script's own, or of a thread that has ended.
+SimPrompt* changeablePrompt(World& world, const Call& call, const char* what) {
+    return checkRegistered(world, ownPrompt(world, call, what), what);
 }
 
 bool onOff(World& world, const Call& call, const char* what) {
@@ -62,6 +104,7 @@ bool onOff(World& world, const Call& call, const char* what) {
 
 void registerBegin(World& world, Call& call) {
     SimPrompt prompt;
+    prompt.owner = world.threads.script;
     prompt.handle = world.visit.nextPrompt;
     world.visit.nextPrompt += VisitWorld::promptStep;
     world.visit.prompts.push_back(prompt);
@@ -126,13 +169,13 @@ void registerEnd(World& world, Call& call) {
 }
 
 void setEnabled(World& world, Call& call) {
-    if (SimPrompt* prompt = registeredPrompt(world, call, "first switch")) {
+    if (SimPrompt* prompt = changeablePrompt(world, call, "first switch")) {
         prompt->enabled = onOff(world, call, "first switch");
     }
 }
 
 void setVisible(World& world, Call& call) {
-    if (SimPrompt* prompt = registeredPrompt(world, call, "second switch")) {
+    if (SimPrompt* prompt = changeablePrompt(world, call, "second switch")) {
         prompt->visible = onOff(world, call, "second switch");
     }
 }
@@ -162,13 +205,38 @@ void pedPromptGroup(World& world, Call& call) {
 }
 
 void setGroup(World& world, Call& call) {
-    SimPrompt* prompt = registeredPrompt(world, call, "prompt group");
+    SimPrompt* prompt = changeablePrompt(world, call, "prompt group");
     if (argInt(call, 2) != 0) {
         fault(world, "a prompt group was set with a third argument other than 0");
     }
     if (prompt != nullptr) {
         prompt->group = argInt(call, 1);
     }
+}
+
+// Like the game, false for a handle that names no prompt.
+void isValid(World& world, Call& call) {
+    const PromptId handle = argInt(call, 0);
+    if (deleted(world, handle)) {
+        faultDeleted(world, "prompt validity", handle);
+    }
+    resultInt(call, heldPrompt(world, handle) != nullptr ? 1 : 0);
+}
+
+void hasHoldMode(World& world, Call& call) {
+    const SimPrompt* prompt = registeredPrompt(world, call, "hold mode query");
+    resultInt(call, prompt != nullptr && prompt->mode == PromptMode::Hold ? 1 : 0);
+}
+
+void deletePrompt(World& world, Call& call) {
+    const SimPrompt* prompt = changeablePrompt(world, call, "prompt delete");
+    if (prompt == nullptr) {
+        return;
+    }
+    const PromptId handle = prompt->handle;
+    std::erase_if(world.visit.prompts,
+                  [handle](const SimPrompt& held) { return held.handle == handle; });
+    world.visit.deletedPrompts.insert(handle);
 }
 
 const NativeSpec natives[] = {
@@ -184,6 +252,9 @@ const NativeSpec natives[] = {
     {0x635CC82FA297A827, "_UI_PROMPT_IS_JUST_RELEASED", "i", standardCompleted},
     {0xB796970BD125FCE8, "_UI_PROMPT_GET_GROUP_ID_FOR_TARGET_ENTITY", "i", pedPromptGroup},
     {0x2F11D3A254169EA4, "_UI_PROMPT_SET_GROUP", "iii", setGroup},
+    {0x347469FBDD1589A9, "_UI_PROMPT_IS_VALID", "i", isValid},
+    {0xB60C9F9ED47ABB76, "_UI_PROMPT_HAS_HOLD_MODE", "i", hasHoldMode},
+    {0x00EDE88D4D13CF59, "_UI_PROMPT_DELETE", "i", deletePrompt},
 };
 
 } // namespace

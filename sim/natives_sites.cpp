@@ -41,6 +41,28 @@ void blipExists(World& world, Call& call) {
     resultInt(call, blip != nullptr && blip->live ? 1 : 0);
 }
 
+// A blip belongs to the thread that made it. Another thread may remove it only
+// while it is allowed the blips of any script; and one of a thread that runs on
+// (another script's) Teller must leave alone.
+bool mayRemove(World& world, const SimBlip& blip) {
+    const ThreadsWorld& threads = world.threads;
+    if (blip.owner == threads.script) {
+        return true;
+    }
+    if (threadActive(world, blip.owner)) {
+        fault(world, "removed the blip " + std::to_string(blip.handle) +
+                         " of another script's thread " + std::to_string(blip.owner));
+        return false;
+    }
+    if (!threads.removesAnyBlip) {
+        fault(world, "removed the blip " + std::to_string(blip.handle) +
+                         ", made by another thread, without being allowed the blips of any "
+                         "script");
+        return false;
+    }
+    return true;
+}
+
 // Takes the address of the caller's handle and clears it, as the game does.
 void removeBlip(World& world, Call& call) {
     auto* slot = argPointer<BlipId>(call, 0);
@@ -48,10 +70,24 @@ void removeBlip(World& world, Call& call) {
         fault(world, "remove blip needs the address of a blip handle");
         return;
     }
-    if (SimBlip* blip = findBlip(world, *slot)) {
+    SimBlip* blip = findBlip(world, *slot);
+    if (blip != nullptr && blip->live && mayRemove(world, *blip)) {
         blip->live = false;
     }
     *slot = 0;
+}
+
+void blipCoords(World& world, Call& call) {
+    const SimBlip* blip = liveBlipOf(world, call, "blip coords");
+    resultVec3(call, blip != nullptr ? blip->position : Vec3{});
+}
+
+void removeBlipsOfAnyScript(World& world, Call& call) {
+    const std::int32_t on = argInt(call, 0);
+    if (on != 0 && on != 1) {
+        fault(world, "the removal of any script's blips switched with " + std::to_string(on));
+    }
+    world.threads.removesAnyBlip = on != 0;
 }
 
 void createBlip(World& world, Call& call) {
@@ -60,6 +96,7 @@ void createBlip(World& world, Call& call) {
     blip.kind = static_cast<Hash>(argInt(call, 0));
     blip.position = Vec3{argFloat(call, 1), argFloat(call, 2), argFloat(call, 3)};
     blip.createdFrame = world.frame;
+    blip.owner = world.threads.script;
     world.sites.blips.push_back(blip);
     resultInt(call, blip.handle);
 }
@@ -92,6 +129,9 @@ const NativeSpec natives[] = {
     {0x74F74D3207ED525C, "SET_BLIP_SPRITE", "iii", setBlipSprite},
     {0x662D364ABF16DE2F, "BLIP_ADD_MODIFIER", "ii", addBlipModifier},
     {0x9CB1A1623062F402, "_SET_BLIP_NAME", "ig", setBlipName},
+    {0x201C319797BDA603, "GET_BLIP_COORDS", "i", blipCoords},
+    {0x8ABD939C2E5D00ED, "SET_THIS_SCRIPT_CAN_REMOVE_BLIPS_CREATED_BY_ANY_SCRIPT", "i",
+     removeBlipsOfAnyScript},
 };
 
 } // namespace

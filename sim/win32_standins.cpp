@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -184,6 +185,10 @@ extern "C" BOOL SetEnvironmentVariableA(const char* name, const char* value) {
     return TRUE;
 }
 
+extern "C" DWORD GetCurrentProcessId() {
+    return static_cast<DWORD>(::getpid());
+}
+
 extern "C" DWORD GetTickCount() {
     using namespace std::chrono;
     return static_cast<DWORD>(
@@ -223,5 +228,13 @@ namespace sim {
 std::vector<std::string>& debugOutput() {
     static std::vector<std::string> lines;
     return lines;
+}
+
+std::vector<std::string> environmentNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, value] : environment()) {
+        names.push_back(name);
+    }
+    return names;
 }
 } // namespace sim

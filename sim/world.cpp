@@ -5,6 +5,7 @@
 
 #include "sim/trace_names.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -64,6 +65,29 @@ const Vec3* entityPositionOf(const World& world, std::int32_t entity) {
         }
     }
     return nullptr;
+}
+
+bool threadActive(const World& world, std::int32_t thread) {
+    const ThreadsWorld& threads = world.threads;
+    return thread != 0 && (thread == threads.script || thread == ThreadsWorld::gameThread ||
+                           std::ranges::find(threads.others, thread) != threads.others.end());
+}
+
+std::int32_t startScriptThread(World& world) {
+    world.threads.script = world.threads.next++;
+    world.threads.removesAnyBlip = false;
+    return world.threads.script;
+}
+
+void endScriptThread(World& world) {
+    world.threads.script = 0;
+    world.threads.removesAnyBlip = false;
+}
+
+std::int32_t startOtherThread(World& world) {
+    const std::int32_t thread = world.threads.next++;
+    world.threads.others.push_back(thread);
+    return thread;
 }
 
 } // namespace sim

@@ -46,11 +46,23 @@ struct PlayerState {
 // Whether the handle is one of the player's earlier characters.
 bool isFormerPlayerPed(const World& world, std::int32_t handle);
 
+// The game's script threads. The hook runs Teller's script on a thread of its
+// own, which ends when the script is started again or the module unloaded; the
+// next start runs on a new one.
+struct ThreadsWorld {
+    static constexpr std::int32_t gameThread = 9; // the game's own scripts; it never ends
+    std::int32_t script = 0;          // the thread Teller's script runs on; 0 while none does
+    std::int32_t next = 0x101;        // the id the next script thread gets
+    std::vector<std::int32_t> others; // other threads that run on, another copy of Teller's
+    bool removesAnyBlip = false;      // the script's thread may remove blips of any thread
+};
+
 // Everything the simulated game holds.
 struct World {
     std::uint64_t frame = 0; // frames begun since the world was made
     PlayerState player;      // the player
     SitesWorld sites;        // the clock, doors and blips
+    ThreadsWorld threads;    // the script threads
 
     // Loud failures: anything the real game would not accept.
     std::vector<std::string> faults;
@@ -73,5 +85,14 @@ bool stepToward(Vec3& position, const Vec3& goal, float pace);
 Hash gameHash(const char* name);
 // Where the player or a character or object is; null for an unknown entity.
 const Vec3* entityPositionOf(const World& world, std::int32_t entity);
+
+// Whether the game runs the thread with this id.
+bool threadActive(const World& world, std::int32_t thread);
+// The hook starts the script on a new thread; its id.
+std::int32_t startScriptThread(World& world);
+// The script's thread ends.
+void endScriptThread(World& world);
+// Another script thread starts and runs on (another copy of Teller's); its id.
+std::int32_t startOtherThread(World& world);
 
 } // namespace sim

@@ -46,9 +46,16 @@ void vanishBlip(World& world, BlipId handle) {
 }
 
 BlipId placeOtherScriptsBlip(World& world) {
+    const BlipId handle = placeBlipOfThread(world, ThreadsWorld::gameThread, Vec3{});
+    findBlip(world, handle)->name = "another script's";
+    return handle;
+}
+
+BlipId placeBlipOfThread(World& world, std::int32_t thread, const Vec3& position) {
     SimBlip blip;
     blip.handle = world.sites.nextBlip++;
-    blip.name = "another script's";
+    blip.position = position;
+    blip.owner = thread;
     blip.createdFrame = world.frame;
     world.sites.blips.push_back(blip);
     return blip.handle;

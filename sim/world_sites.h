@@ -24,6 +24,7 @@ struct SimBlip {
     std::vector<Hash> modifiers;    // in the order given
     std::string name;               // read from the game string when it was set
     std::uint64_t createdFrame = 0; // the frame it was made in
+    std::int32_t owner = 0;         // the script thread that made it
 };
 
 // One door-state call, as the game took it.
@@ -55,6 +56,8 @@ std::vector<const SimBlip*> liveBlips(const World& world);
 void vanishBlip(World& world, BlipId handle);
 // Another script of the game places a blip of its own, which Teller must leave.
 BlipId placeOtherScriptsBlip(World& world);
+// A blip the given script thread placed at the position, as if through the natives.
+BlipId placeBlipOfThread(World& world, std::int32_t thread, const Vec3& position);
 // Whether the game ever gave out this handle, live or removed.
 bool blipWasMade(const World& world, BlipId handle);
 // Long runs drop the records of removed blips, door changes and speech; what the

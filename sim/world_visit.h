@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct SimPrompt {
     bool visible = false;                // the second switch
     std::int32_t group = 0;              // the prompt group it was put in, 0 for none
     bool registered = false;             // registration has ended
+    std::int32_t owner = 0;              // the script thread that registered it
     bool offeredAtYield = false;         // both switches on when the script last yielded
     bool pendingCompletion = false;      // the player completed it; the next frame reports it
     bool completedThisFrame = false;     // the completion query of its mode answers 1 this frame
@@ -110,9 +112,11 @@ struct VisitWorld {
     // A bank clerk at each counter of the plug-in's table.
     VisitWorld();
 
-    std::vector<SimPrompt> prompts;           // every prompt registered, in order
+    std::vector<SimPrompt> prompts;           // every prompt held, in the order registered
     PromptId nextPrompt = 0x500;              // the handle the next prompt gets
     static constexpr PromptId promptStep = 7; // between one prompt's handle and the next
+    // The handles of prompts the script deleted: any later use of one is a fault.
+    std::set<PromptId> deletedPrompts;
 
     // A bank clerk stands at each counter; tests add other characters and objects.
     std::vector<SimPed> peds;
@@ -148,5 +152,14 @@ struct VisitWorld {
 // Another script of the game registers a prompt of its own and has it offered
 // since the last frame; Teller must leave it so.
 PromptId registerOtherScriptsPrompt(World& world, const std::string& text);
+// A prompt registered by the given thread, of the mode given, not offered. While
+// that thread runs (the game's, another copy's of Teller) touching it is a fault.
+PromptId registerPromptOfThread(World& world, std::int32_t thread, const std::string& text,
+                                PromptMode mode);
+// A new game session frees every prompt; with handToGame the game's own scripts
+// register prompts of their own under the handles the hooked script's had.
+void freeEveryPrompt(World& world, bool handToGame);
+// The prompts the hooked script registered (in any of its runs) that the game still holds.
+std::size_t scriptPromptCount(const World& world);
 
 } // namespace sim

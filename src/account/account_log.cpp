@@ -8,7 +8,8 @@
 namespace {
 
 struct SaveReport {
-    bool failing = false;
+    bool failing = false;       // the most recent save failed, or the run before's last one
+    bool failureLogged = false; // this run has logged the failure that is still going on
     bool wayKnown = false;
     SaveWay way = SaveWay::ThroughTemp;
     bool stillUnreadableLogged = false;
@@ -181,8 +182,9 @@ void logAccountStart(const AccountLoad& load, const AccountPair& loaded, bool ta
     writeLog(line);
 }
 
-void startSaveReport() {
+void startSaveReport(bool failingBefore) {
     report = SaveReport{};
+    report.failing = failingBefore;
 }
 
 // The reading again of a file that could not be read at start-up; a file still
@@ -226,16 +228,18 @@ void reportSave(const SaveOutcome& outcome) {
         logKept(outcome.keptAs);
     }
     if (outcome.failedStep != SaveStep::None) {
-        if (!report.failing) {
+        if (!report.failureLogged) {
             logFailure(outcome);
         }
         report.failing = true;
+        report.failureLogged = true;
         return;
     }
     if (report.failing) {
         logText("Saves work again: Banking.dat holds the balance");
     }
     report.failing = false;
+    report.failureLogged = false;
     if (outcome.pairChanged) {
         logWay(outcome);
     }

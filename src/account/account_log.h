@@ -12,8 +12,10 @@ struct AccountPair {
 // Logs what the start-up load found (loaded), and whether the pair an earlier run
 // held but never saved was then taken over; one line when there was no file.
 void logAccountStart(const AccountLoad& load, const AccountPair& loaded, bool takenOver);
-// A new run of saves: no save has failed yet, and the way saves go is not known.
-void startSaveReport();
+// A new run of saves: the way saves go is not known, and no save of this run has
+// failed yet; failingBefore carries on the failure of the run before in this
+// process, so that the warning shows until a save works.
+void startSaveReport(bool failingBefore);
 // Logs the first failure of a run of failed saves, the save that works again, and
 // each change of the way saves go; never a line per failed save.
 void reportSave(const SaveOutcome& outcome);

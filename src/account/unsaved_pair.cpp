@@ -1,13 +1,16 @@
 #include "account/unsaved_pair.h"
 
 #include "account/account.h"
-#include "native/handle_record.h"
+
+#include <cstdint>
 
 namespace {
 
-// The pair last recorded, saved or loaded, and whether the variable holds one.
+// What the record holds: the pair and whether the last save failed, and whether
+// there is a record at all.
 std::int32_t knownBalance = 0;
 std::int32_t knownCredit = 0;
+bool knownFailed = false;
 bool recorded = false;
 
 void know(bool isRecorded) {
@@ -16,32 +19,55 @@ void know(bool isRecorded) {
     recorded = isRecorded;
 }
 
+void keep() {
+    const std::int32_t values[3] = {bankBalance, creditAmount, knownFailed ? 1 : 0};
+    keepProcessRecord(unsavedPairRecord, values);
+    know(true);
+}
+
 } // namespace
 
 void recordUnsavedPair() {
     if (bankBalance == knownBalance && creditAmount == knownCredit) {
         return;
     }
-    const std::int32_t pair[2] = {bankBalance, creditAmount};
-    writeHandleRecord(unsavedPairVariable, pair);
-    know(true);
+    keep();
 }
 
 void unsavedPairSaved() {
     if (recorded) {
-        clearHandleRecord(unsavedPairVariable);
+        dropProcessRecord(unsavedPairRecord);
     }
+    knownFailed = false;
     know(false);
 }
 
-bool restoreUnsavedPair() {
-    std::int32_t pair[2] = {};
-    if (readHandleRecord(unsavedPairVariable, pair) != 2) {
-        know(false);
-        return false;
+void unsavedPairNotSaved() {
+    if (recorded && knownFailed) {
+        return; // a run of failed saves is recorded once
     }
-    bankBalance = pair[0];
-    creditAmount = pair[1];
-    know(true);
-    return true;
+    knownFailed = true;
+    keep();
+}
+
+RestoredPair restoreUnsavedPair() {
+    std::int32_t values[3] = {};
+    const TakenRecord taken = takeProcessRecord(unsavedPairRecord, values);
+    const bool wellFormed = taken.found == RecordFound::Taken && (values[2] == 0 || values[2] == 1);
+    if (taken.found == RecordFound::Taken && !wellFormed) {
+        dropProcessRecord(unsavedPairRecord);
+        logRecordNotTaken(unsavedPairRecord, TakenRecord{RecordFound::Malformed, 0});
+    } else {
+        logRecordNotTaken(unsavedPairRecord, taken);
+    }
+    RestoredPair restored;
+    if (wellFormed) {
+        restored.pairChanged = values[0] != bankBalance || values[1] != creditAmount;
+        restored.saveFailed = values[2] == 1;
+        bankBalance = values[0];
+        creditAmount = values[1];
+    }
+    knownFailed = restored.saveFailed;
+    know(wellFormed);
+    return restored;
 }

@@ -3,18 +3,30 @@
 // restarts, or a module the hook unloads and loads again, starts by loading the
 // file, which lags behind memory by up to one save interval: a deposit made in
 // that time would be lost, cash and all. So a pair that changed since it last
-// reached the disk is kept in an environment variable of the process, which
-// outlives the module, until a save writes it.
+// reached the disk is kept in a record of the process, which outlives the
+// module, until a save writes it. The record also says whether the last save
+// failed, so that the next run warns from its first frame, as this one did.
 
-// The process environment variable that holds the unsaved pair.
-inline constexpr const char* unsavedPairVariable = "TELLER_UNSAVED";
+#include "native/process_record.h"
+
+// The record: the balance in cents, the credit in dollars, then 1 when the last
+// save failed and 0 when no save has failed since the pair last reached the disk.
+inline constexpr ProcessRecord unsavedPairRecord{"TELLER_UNSAVED", 3};
 
 // After a frame's transactions: records the pair when it changed. Setting the
 // variable may allocate, so it happens only when the pair changes.
 void recordUnsavedPair();
 // After a save that worked: the pair in memory is the pair on the disk.
 void unsavedPairSaved();
+// After a save that failed: the record says so, the pair included.
+void unsavedPairNotSaved();
+
+// What the start-up took from a run before it in this process.
+struct RestoredPair {
+    bool pairChanged = false; // the record's pair differed from the load's, and replaced it
+    bool saveFailed = false;  // the run before's last save had failed
+};
 // At start-up, after the load: takes the pair an earlier run of this process held
-// but never saved, if there is one, into the account; true when it did. It stays
-// recorded until a save writes it.
-bool restoreUnsavedPair();
+// but never saved, if there is one, into the account. It stays recorded until a
+// save writes it.
+RestoredPair restoreUnsavedPair();

@@ -13,23 +13,24 @@
 
 void startBankLoop(LoopState& state) {
     state = LoopState{};
-    withdrawRecordedPrompts();
+    // First, so that what the start-up finds of the run before follows it in the log.
+    logScriptStart();
+    removeEarlierPrompts();
     registerMainPrompts();
     registerCreditPrompts();
     keepPromptRecord();
     state.playerPed = fetchPlayerPed();
-    logScriptStart();
     state.settings = readSettings();
     logSettings(state.settings);
     state.targetingPlayer = fetchTargetingPlayer();
     const AccountLoad load = loadAccount();
     const AccountPair loaded{bankBalance, creditAmount};
-    const bool takenOver = restoreUnsavedPair();
-    if (takenOver) {
+    const RestoredPair restored = restoreUnsavedPair();
+    if (restored.pairChanged) {
         accountTakenOver();
     }
-    logAccountStart(load, loaded, takenOver);
-    startSaveReport();
+    logAccountStart(load, loaded, restored.pairChanged);
+    startSaveReport(restored.saveFailed);
     removeLeftoverBankBlips();
 }
 
@@ -61,6 +62,8 @@ void countToAutosave(LoopState& state) {
         writeHeldLogLines();
         if (outcome.failedStep == SaveStep::None) {
             unsavedPairSaved();
+        } else {
+            unsavedPairNotSaved();
         }
         state.saveCounter = 0;
         followPlayerCharacter(state.playerPed);

@@ -37,8 +37,7 @@ struct HeldLines {
 HeldLines held;
 
 bool markerSet() {
-    char value[4];
-    return GetEnvironmentVariableA(logMarkerVariable, value, sizeof value) != 0;
+    return takeProcessRecord(logMarkerRecord, {}).found == RecordFound::Taken;
 }
 
 #ifdef _WIN32
@@ -175,7 +174,7 @@ void writeLog(const LogLine& line) {
     if (!logOpenedInModule) {
         logOpenedInModule = true;
         startLogAnew = !markerSet();
-        SetEnvironmentVariableA(logMarkerVariable, "1");
+        keepProcessRecord(logMarkerRecord, {});
     }
     if (!logFull) {
         appendLine(bytes, line.length + 2);

@@ -4,6 +4,8 @@
 // line also goes to the debugger (OutputDebugStringA). A log that cannot be
 // written changes nothing else.
 
+#include "native/process_record.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -11,9 +13,10 @@
 inline constexpr const char* logFileName = "Teller.log";
 // Past this size the log takes no more lines.
 inline constexpr std::size_t logCapacity = 64 * 1024;
-// Set in the process by the first line it logs, so that a module loaded again,
-// or a script started again, adds to the log rather than starting it anew.
-inline constexpr const char* logMarkerVariable = "TELLER_LOG";
+// Kept in the process by the first line it logs, so that a module loaded again,
+// or a script started again, adds to the log rather than starting it anew. It
+// carries no number: only that this process has begun the log.
+inline constexpr ProcessRecord logMarkerRecord{"TELLER_LOG", 0};
 
 // One line, composed in place: a line too long for it is cut short.
 struct LogLine {

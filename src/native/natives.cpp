@@ -10,6 +10,14 @@ PlayerId fetchTargetingPlayer() {
     return callInt(native::PlayerId);
 }
 
+std::int32_t thisThreadId() {
+    return callInt(native::ThisThread);
+}
+
+bool threadActive(std::int32_t thread) {
+    return callInt(native::ThreadActive, thread, false) != 0;
+}
+
 Vec3 entityPosition(Ped ped) {
     return callVec3(native::EntityCoords, ped, 1, 0);
 }

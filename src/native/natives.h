@@ -14,6 +14,8 @@ constexpr std::uint64_t MoneyOnHand = 0x0C02DABFA3B98176;  // _MONEY_GET_CASH_BA
 constexpr std::uint64_t HashKey = 0xFD340785ADF8CFB7;      // GET_HASH_KEY
 constexpr std::uint64_t VarString = 0xFA925AC00EB830B9;    // VAR_STRING
 constexpr std::uint64_t PlayerId = 0x217E9DC48139933D;     // PLAYER_ID
+constexpr std::uint64_t ThisThread = 0x55525C346BEF6960;   // GET_ID_OF_THIS_THREAD
+constexpr std::uint64_t ThreadActive = 0x46E9AE36D8FA6417; // IS_THREAD_ACTIVE
 // clang-format on
 } // namespace native
 
@@ -22,6 +24,11 @@ Ped fetchPlayerPed();
 // The player (not the player's character), as the targeting natives expect it; the
 // main loop asks for it once.
 PlayerId fetchTargetingPlayer();
+// The game's id of the script thread Teller runs on; a restart of the script or
+// a hot reload runs it on a new one.
+std::int32_t thisThreadId();
+// Whether the game still runs the script thread with this id.
+bool threadActive(std::int32_t thread);
 // Where a character stands.
 Vec3 entityPosition(Ped ped);
 // The game's distance between two points, as a 32-bit float.

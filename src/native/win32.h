@@ -35,6 +35,8 @@ extern "C" UINT GetPrivateProfileIntA(const char* section, const char* key, int 
 // A process environment variable into buffer: its length, the size it needs when
 // the buffer is too small, 0 when it is not set.
 extern "C" DWORD GetEnvironmentVariableA(const char* name, char* buffer, DWORD size);
+// This process's id, which no other running process has.
+extern "C" DWORD GetCurrentProcessId();
 // A null value removes the variable.
 extern "C" BOOL SetEnvironmentVariableA(const char* name, const char* value);
 // What GetFileAttributesA answers for a path with nothing at it.

@@ -88,17 +88,8 @@ void registerPrompt(const PromptRow& row) {
     callVoid(native::PromptRegisterEnd, prompt);
 }
 
-// A script restarted in the same process registers its prompts anew, and the
-// game keeps the earlier run's: those are switched off first, not left offered.
-void withdrawEarlierPrompt(PromptId prompt) {
-    if (prompt != 0) {
-        setPromptSwitches(prompt, false);
-    }
-}
-
 void registerRows(int first, int end) {
     for (int i = first; i < end; ++i) {
-        withdrawEarlierPrompt(*promptTable[i].handle);
         registerPrompt(promptTable[i]);
     }
 }
@@ -133,4 +124,16 @@ bool promptCompleted(PromptId prompt) {
                                     ? native::PromptHoldCompleted
                                     : native::PromptStandardCompleted;
     return callInt(query, prompt) != 0;
+}
+
+bool promptValid(PromptId prompt) {
+    return callInt(native::PromptIsValid, prompt) != 0;
+}
+
+bool promptHasHoldMode(PromptId prompt) {
+    return callInt(native::PromptHasHoldMode, prompt) != 0;
+}
+
+void deletePrompt(PromptId prompt) {
+    callVoid(native::PromptDelete, prompt);
 }

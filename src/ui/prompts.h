@@ -1,6 +1,6 @@
 #pragma once
-// The bank's sixteen game prompts: registered once, kept by handle for the life
-// of the process, switched on and off every frame by the counter menu.
+// The bank's sixteen game prompts: registered at each start of the script, kept
+// by handle, switched on and off every frame by the counter menu.
 
 #include "native/types.h"
 #include "ui/prompt_table.h"
@@ -23,7 +23,10 @@ constexpr std::uint64_t PromptHoldCompleted =
 constexpr std::uint64_t PromptStandardCompleted = 0x635CC82FA297A827; // _UI_PROMPT_IS_JUST_RELEASED
 constexpr std::uint64_t PedPromptGroup =
     0xB796970BD125FCE8; // _UI_PROMPT_GET_GROUP_ID_FOR_TARGET_ENTITY
-constexpr std::uint64_t PromptSetGroup = 0x2F11D3A254169EA4; // _UI_PROMPT_SET_GROUP
+constexpr std::uint64_t PromptSetGroup = 0x2F11D3A254169EA4;    // _UI_PROMPT_SET_GROUP
+constexpr std::uint64_t PromptIsValid = 0x347469FBDD1589A9;     // _UI_PROMPT_IS_VALID
+constexpr std::uint64_t PromptHasHoldMode = 0xB60C9F9ED47ABB76; // _UI_PROMPT_HAS_HOLD_MODE
+constexpr std::uint64_t PromptDelete = 0x00EDE88D4D13CF59;      // _UI_PROMPT_DELETE
 // clang-format on
 } // namespace native
 
@@ -55,3 +58,9 @@ void registerCreditPrompts();
 void setPromptSwitches(PromptId prompt, bool on);
 // Asks the completion query of the prompt's own mode.
 bool promptCompleted(PromptId prompt);
+// Whether the game holds a prompt with this handle.
+bool promptValid(PromptId prompt);
+// Whether the prompt is completed by holding its control; asked only of a valid prompt.
+bool promptHasHoldMode(PromptId prompt);
+// Frees a valid prompt; its handle names nothing of Teller's afterwards.
+void deletePrompt(PromptId prompt);

@@ -1,8 +1,11 @@
 #include "world/bank_sites.h"
 
 #include "native/invoke.h"
+#include "native/log.h"
 #include "native/natives.h"
 #include "world/blip_record.h"
+
+#include <cmath>
 
 namespace {
 
@@ -59,6 +62,22 @@ void keepClosed(BankSites& sites) {
     sites.blipsDaytimeOnly = true;
 }
 
+// The game may hand a removed blip's handle to another script's blip.
+bool onAnchor(const LeftoverBlip& leftover) {
+    const Vec3 at = callVec3(native::BlipCoords, leftover.blip);
+    const Vec3& anchor = counterSpots[leftover.counter].anchor;
+    return std::fabs(at.x - anchor.x) <= leftoverBlipTolerance &&
+           std::fabs(at.y - anchor.y) <= leftoverBlipTolerance;
+}
+
+void logBlipsLeft(int count) {
+    LogLine line;
+    line << "Left " << std::int64_t{count}
+         << " blip(s) the run before recorded: each is no longer on its bank counter, so the "
+            "game has given its handle to another blip";
+    writeLog(line);
+}
+
 } // namespace
 
 bool bankOpenAt(std::int32_t hour) {
@@ -102,9 +121,27 @@ void ensureBankBlips(BankSites& sites) {
 
 void removeLeftoverBankBlips() {
     LeftoverBlips leftovers = takeBlipRecord();
+    bool removing = false;
+    int elsewhere = 0;
     for (int i = 0; i < leftovers.count; ++i) {
-        if (blipExists(leftovers.blips[i])) {
-            callVoid(native::RemoveBlip, &leftovers.blips[i]);
+        LeftoverBlip& leftover = leftovers.blips[i];
+        if (!blipExists(leftover.blip)) {
+            continue;
         }
+        if (!onAnchor(leftover)) {
+            ++elsewhere;
+            continue;
+        }
+        if (!removing) {
+            callVoid(native::RemoveAnyScriptsBlips, true);
+            removing = true;
+        }
+        callVoid(native::RemoveBlip, &leftover.blip);
+    }
+    if (removing) {
+        callVoid(native::RemoveAnyScriptsBlips, false);
+    }
+    if (elsewhere > 0) {
+        logBlipsLeft(elsewhere);
     }
 }

@@ -16,6 +16,9 @@ constexpr std::uint64_t CreateBlipAtCoords = 0x554D9D53F696D002; // BLIP_ADD_FOR
 constexpr std::uint64_t SetBlipSprite = 0x74F74D3207ED525C;      // SET_BLIP_SPRITE
 constexpr std::uint64_t AddBlipModifier = 0x662D364ABF16DE2F;    // BLIP_ADD_MODIFIER
 constexpr std::uint64_t SetBlipName = 0x9CB1A1623062F402;        // _SET_BLIP_NAME
+constexpr std::uint64_t BlipCoords = 0x201C319797BDA603;         // GET_BLIP_COORDS
+constexpr std::uint64_t RemoveAnyScriptsBlips =
+    0x8ABD939C2E5D00ED; // SET_THIS_SCRIPT_CAN_REMOVE_BLIPS_CREATED_BY_ANY_SCRIPT
 // clang-format on
 } // namespace native
 
@@ -51,7 +54,14 @@ void updateBankSites(BankSites& sites);
 void removeBankBlips(BankSites& sites);
 // Creates the blip of every slot whose blip does not exist.
 void ensureBankBlips(BankSites& sites);
+// A recorded blip is Teller's only while it sits, in x and y, this close to the
+// anchor it was placed on: the game may have handed its handle to another blip.
+constexpr float leftoverBlipTolerance = 0.01f;
+
 // At start-up: removes the blips an earlier run in this process left on the map
 // (a restarted script, or an earlier copy of the module before a hot reload),
-// since the new run's record of its blips starts empty.
+// since the new run's record of its blips starts empty. A blip belongs to the
+// script thread that made it, and the earlier run's thread has ended: the removal
+// is allowed for the blips of any script while it lasts, and only for a recorded
+// blip that still sits on its anchor.
 void removeLeftoverBankBlips();

@@ -1,7 +1,5 @@
 #include "world/blip_record.h"
 
-#include "native/handle_record.h"
-
 #include <cstring>
 
 namespace {
@@ -9,25 +7,26 @@ namespace {
 // The copy in memory covers a restart even when the variable could not be set.
 BlipId recordedInMemory[counterCount] = {};
 
-static_assert(counterCount <= maxRecordedHandles, "a handle record holds a blip per counter");
+static_assert(counterCount <= maxRecordValues, "a record holds a blip per counter");
 
-void addOnce(LeftoverBlips& leftovers, BlipId blip) {
+void addOnce(LeftoverBlips& leftovers, BlipId blip, int counter) {
     if (blip == 0) {
         return;
     }
     for (int i = 0; i < leftovers.count; ++i) {
-        if (leftovers.blips[i] == blip) {
+        if (leftovers.blips[i].blip == blip) {
             return;
         }
     }
-    leftovers.blips[leftovers.count++] = blip;
+    leftovers.blips[leftovers.count++] = LeftoverBlip{blip, counter};
 }
 
-void addVariable(LeftoverBlips& leftovers) {
+void addRecord(LeftoverBlips& leftovers) {
     BlipId handles[counterCount] = {};
-    const int count = readHandleRecord(blipRecordVariable, handles);
-    for (int i = 0; i < count; ++i) {
-        addOnce(leftovers, handles[i]);
+    const TakenRecord taken = takeProcessRecord(blipRecord, handles);
+    logRecordNotTaken(blipRecord, taken);
+    for (int i = 0; i < counterCount; ++i) {
+        addOnce(leftovers, handles[i], i);
     }
 }
 
@@ -40,16 +39,16 @@ void keepBlipRecord(const BlipId (&placed)[counterCount]) {
         return;
     }
     std::memcpy(recordedInMemory, placed, sizeof recordedInMemory);
-    writeHandleRecord(blipRecordVariable, placed);
+    keepProcessRecord(blipRecord, placed);
 }
 
 LeftoverBlips takeBlipRecord() {
     LeftoverBlips leftovers;
-    for (BlipId& blip : recordedInMemory) {
-        addOnce(leftovers, blip);
-        blip = 0;
+    for (int i = 0; i < counterCount; ++i) {
+        addOnce(leftovers, recordedInMemory[i], i);
+        recordedInMemory[i] = 0;
     }
-    addVariable(leftovers);
-    clearHandleRecord(blipRecordVariable);
+    addRecord(leftovers);
+    dropProcessRecord(blipRecord);
     return leftovers;
 }

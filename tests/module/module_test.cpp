@@ -57,13 +57,15 @@ namespace {
 
 // The hook unloading and loading the plug-in again and again in one process, as
 // a hot reload does: every registration is undone, frames go on in between, and
-// each copy removes the blips of the copy before it.
+// each copy removes the blips and deletes the prompts of the copy before it.
 TEST_F(ModuleTest, AHundredHotReloadsStayBalanced) {
     for (int round = 0; round < 100; ++round) {
         loadModule();
         ASSERT_TRUE(sim::runFrame()) << "round " << round;
         sim::runFrames(19);
         ASSERT_EQ(sim::liveBlips(sim::world()).size(), std::size_t{counterCount})
+            << "round " << round;
+        ASSERT_EQ(sim::scriptPromptCount(sim::world()), std::size_t{promptCount})
             << "round " << round;
         sim::unloadPlugin();
         ASSERT_FALSE(sim::scriptRunning());
@@ -87,7 +89,7 @@ TEST_F(ModuleTest, AHundredHotReloadsStayBalanced) {
 
 // Wherever a copy is unloaded (at the clerk, in the main menu, in the deposit
 // menu), the game keeps its prompts switched as it left them, and the next copy
-// must withdraw them: each text is offered once.
+// must delete them: each text is offered once.
 TEST_F(ModuleTest, AHundredHotReloadsOfferEachPromptOnce) {
     writeFile("Banking.dat", "50000 0");
     sim::setCash(2000); // with $500 in the bank and $20 on hand, every option is offered

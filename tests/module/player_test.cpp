@@ -45,7 +45,7 @@ TEST_F(PlayerTest, ARestartedScriptsPromptsAreTheOnesAskedAbout) {
     sim::restartScript();
     sim::runFrame();
     sim::targetClerk(0);
-    // The earlier run's "Banking" is still in the game, switched off.
+    // The earlier run's "Banking" is gone: the new run deleted it.
     EXPECT_EQ(sim::waitUntil(sim::offeredCondition(promptText(PromptKey::Banking)), 5),
               Outcome::Done);
     EXPECT_TRUE(isOffered(promptText(PromptKey::Banking)));
@@ -60,7 +60,7 @@ TEST_F(PlayerTest, OfTwoPromptsOfferedUnderOneTextTheCurrentCopysIsCompleted) {
     targetClerk(0);
     sim::runFrame();
     sim::unloadPlugin();
-    SetEnvironmentVariableA(promptRecordVariable, nullptr); // the record is lost
+    SetEnvironmentVariableA(promptRecord.variable, nullptr); // the record is lost
     loadModule();
     sim::runFrame();
     ASSERT_EQ(sim::offeredTexts(), (std::vector<std::string>{promptText(PromptKey::Banking),

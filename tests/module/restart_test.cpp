@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -124,17 +125,18 @@ TEST_P(PromptRestartTest, ARestartAtTheClerkOffersEachPromptOnce) {
                                                             promptText(PromptKey::Back)));
 }
 
-int switchesOf(PromptId prompt, std::uint64_t native) {
-    int off = 0;
-    for (const sim::TraceEntry& call : sim::callsOf(native)) {
-        off += static_cast<PromptId>(call.args[0]) == prompt && call.args[1] == 0 ? 1 : 0;
+int deletesOf(PromptId prompt) {
+    int deletes = 0;
+    for (const sim::TraceEntry& call : sim::callsOf(native::PromptDelete)) {
+        deletes += static_cast<PromptId>(call.args[0]) == prompt ? 1 : 0;
     }
-    return off;
+    return deletes;
 }
 
-// A hot reload must find every prompt of the copy before it; a restarted script
-// withdraws its own earlier prompts, and no second withdrawal may follow.
-TEST_P(PromptRestartTest, TheStartUpSwitchesEachEarlierPromptOffOnce) {
+// The game keeps a prompt until it is deleted: a hot reload must find every
+// prompt of the copy before it, a restarted script its own, and each is deleted
+// once before sixteen new ones are registered.
+TEST_P(PromptRestartTest, TheStartUpDeletesEachEarlierPromptOnce) {
     loadModule();
     sim::runFrame();
     std::vector<PromptId> earlier;
@@ -145,9 +147,9 @@ TEST_P(PromptRestartTest, TheStartUpSwitchesEachEarlierPromptOffOnce) {
     restart(GetParam());
     sim::runFrame(); // the start-up, and the new run's first frame
     for (PromptId prompt : earlier) {
-        EXPECT_EQ(switchesOf(prompt, native::PromptSetEnabled), 1) << "prompt " << prompt;
-        EXPECT_EQ(switchesOf(prompt, native::PromptSetVisible), 1) << "prompt " << prompt;
+        EXPECT_EQ(deletesOf(prompt), 1) << "prompt " << prompt;
     }
+    EXPECT_EQ(sim::scriptPromptCount(sim::world()), std::size_t{promptCount});
 }
 
 INSTANTIATE_TEST_SUITE_P(Restarts, PromptRestartTest,
@@ -186,6 +188,46 @@ TEST_P(MoneyRestartTest, ADepositNotYetSavedOutlivesTheRestart) {
     EXPECT_EQ(shownBalance(), "$1");
 }
 
+// The warning the player reads below the balance (a copy on purpose: the guide names it).
+constexpr const char* saveWarning = "Balance not saved - see Teller.log";
+
+void makeReadOnly(const std::filesystem::path& file) {
+    using std::filesystem::perms;
+    std::filesystem::permissions(file, perms::owner_read | perms::group_read | perms::others_read);
+}
+
+void makeWritable(const std::filesystem::path& file) {
+    std::filesystem::permissions(file, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+}
+
+// Nothing was saved across the restart: the counter must go on saying so from
+// the new run's first frame, not only once its own first save has failed.
+TEST_P(MoneyRestartTest, TheSaveWarningOutlivesTheRestart) {
+    writeFile("Banking.dat", "5000 0");
+    makeReadOnly(workDir / "Banking.dat");
+    sim::setCash(2000);
+    loadModule();
+    visitCounter(0);
+    sim::runFrames(autosaveInterval);
+    ASSERT_EQ(shownSaveWarning(), saveWarning) << "the test needs a failed save";
+    openDepositMenu();
+    deposit(2000); // after the failure, so that the pair changes while saves fail
+    restart(GetParam());
+    sim::runFrame();
+    EXPECT_EQ(shownSaveWarning(), saveWarning) << "in the new run's first frame";
+    EXPECT_EQ(shownBalance(), "$70");
+    // Once a save works the warning goes, and a restart brings it back no more.
+    makeWritable(workDir / "Banking.dat");
+    sim::runFrames(autosaveInterval);
+    ASSERT_EQ(readFile("Banking.dat"), "7000 0");
+    ASSERT_EQ(shownSaveWarning(), "");
+    restart(GetParam());
+    sim::runFrame();
+    EXPECT_EQ(shownSaveWarning(), "");
+    EXPECT_EQ(shownBalance(), "$70");
+}
+
 INSTANTIATE_TEST_SUITE_P(Restarts, MoneyRestartTest,
                          ::testing::Values(Restart::Script, Restart::HotReload),
                          [](const auto& param) {
@@ -196,166 +238,54 @@ INSTANTIATE_TEST_SUITE_P(Restarts, MoneyRestartTest,
 
 namespace {
 
-// Another script's blips, placed before Teller starts: a fresh game hands out
-// handles from 0x3001 (12289) on.
-std::vector<BlipId> placeOtherScriptsBlips(int count) {
-    std::vector<BlipId> handles;
-    for (int i = 0; i < count; ++i) {
-        handles.push_back(sim::placeOtherScriptsBlip(sim::world()));
+// Each way the script starts again in one game process.
+enum class Start { Script, HotReload, SessionFreed, SessionHandedToTheGame };
+
+void startAgain(Start how) {
+    switch (how) {
+    case Start::Script:
+        restart(Restart::Script);
+        break;
+    case Start::HotReload:
+        restart(Restart::HotReload);
+        break;
+    case Start::SessionFreed:
+        sim::startNewGameSession(sim::SessionPrompts::Freed);
+        break;
+    case Start::SessionHandedToTheGame:
+        sim::startNewGameSession(sim::SessionPrompts::HandedToTheGame);
+        break;
     }
-    return handles;
 }
 
-bool live(BlipId handle) {
-    const sim::SimBlip* blip = sim::findBlip(sim::world(), handle);
-    return blip != nullptr && blip->live;
-}
-
-// What an earlier copy of Teller in this process left in the environment.
-struct RecordCase {
-    const char* name;
-    std::string record;
-    std::vector<BlipId> taken; // the blips Teller removes as an earlier run's
-};
-
-// The handles of the other scripts' blips, one more than Teller ever records.
-std::string moreHandlesThanCounters() {
-    std::string record = "12289";
-    for (int i = 1; i <= counterCount; ++i) {
-        record += ' ';
-        record += std::to_string(12289 + i);
-    }
-    return record;
-}
-
-void PrintTo(const RecordCase& c, std::ostream* out) {
-    *out << c.name << " \"" << c.record << '"';
-}
-
-class LeftBlipRecordTest : public GameTest, public ::testing::WithParamInterface<RecordCase> {};
-
-TEST_P(LeftBlipRecordTest, OnlyAWellFormedRecordRemovesBlips) {
-    const RecordCase& c = GetParam();
-    const std::vector<BlipId> others = placeOtherScriptsBlips(counterCount + 1);
-    ASSERT_EQ(others.front(), 12289);
-    SetEnvironmentVariableA(blipRecordVariable, c.record.c_str());
+// A hundred starts of every kind, from the map, the main menu and the deposit
+// menu: after each the game holds sixteen of Teller's prompts and four of its
+// blips, and another script's blip is left. The simulated game faults on any
+// change to another script's prompt (the game's own that took over a freed
+// handle among them) and on any use of a deleted prompt.
+TEST_F(GameTest, AHundredStartsInOneGameLeaveSixteenPromptsAndFourBlips) {
+    const BlipId othersBlip = sim::placeOtherScriptsBlip(sim::world());
     loadModule();
-    sim::runFrames(2);
-    for (BlipId blip : others) {
-        const bool taken = std::find(c.taken.begin(), c.taken.end(), blip) != c.taken.end();
-        EXPECT_EQ(live(blip), !taken) << "blip " << blip;
-    }
-    EXPECT_EQ(sim::liveBlips(sim::world()).size(), others.size() - c.taken.size() + counterCount);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Records, LeftBlipRecordTest,
-    ::testing::Values(RecordCase{"AsTellerWritesIt", "12289 0 12290 12291", {12289, 12290, 12291}},
-                      RecordCase{"FewerThanFour", "12292", {12292}}, RecordCase{"Empty", "", {}},
-                      RecordCase{"NotNumbers", "bank blips", {}},
-                      RecordCase{"ANumberThenText", "12289 12290x", {}},
-                      RecordCase{"MoreThanACounterEach", moreHandlesThanCounters(), {}},
-                      RecordCase{"OutOfRange", "12289 4294967297", {}},
-                      RecordCase{"TwoSpaces", "12289  12290", {}},
-                      RecordCase{"TrailingSpace", "12289 ", {}},
-                      RecordCase{"PlusSign", "+12289", {}},
-                      RecordCase{"LongerThanTellerWrites", std::string(60, '0') + "12289", {}}),
-    [](const auto& param) { return std::string(param.param.name); });
-
-// A fresh game hands out the same handles again: the last game's record must not
-// make Teller remove blips of this one.
-TEST_F(GameTest, ANewGameHasNoRecordOfTheLastGamesBlips) {
-    loadModule();
-    sim::runFrames(2);
-    ASSERT_EQ(sim::liveBlips(sim::world()).size(), std::size_t{counterCount});
-    sim::resetWorld();
-    const std::vector<BlipId> others = placeOtherScriptsBlips(counterCount);
-    loadModule();
-    sim::runFrames(2);
-    for (BlipId blip : others) {
-        EXPECT_TRUE(live(blip)) << "blip " << blip;
-    }
-    EXPECT_EQ(sim::liveBlips(sim::world()).size(), others.size() + counterCount);
-}
-
-} // namespace
-
-namespace {
-
-// Another script's prompts, offered before Teller starts: a fresh game hands out
-// prompt handles from 0x500 (1280) on, seven apart.
-std::vector<PromptId> registerOtherScriptsPrompts(int count) {
-    std::vector<PromptId> handles;
-    for (int i = 0; i < count; ++i) {
-        handles.push_back(
-            sim::registerOtherScriptsPrompt(sim::world(), "Other " + std::to_string(i)));
-    }
-    return handles;
-}
-
-// The first count of those handles as Teller writes them.
-std::string promptHandles(int count) {
-    std::string record;
-    for (int i = 0; i < count; ++i) {
-        if (i > 0) {
-            record += ' ';
+    sim::runFrame();
+    for (int round = 0; round < 100; ++round) {
+        placePlayer(Vec3{0.0f, 0.0f, 0.0f});
+        sim::runFrame();
+        if (round % 3 > 0) {
+            visitCounter(round % counterCount);
         }
-        record += std::to_string(1280 + 7 * i);
+        if (round % 3 > 1) {
+            openDepositMenu();
+        }
+        startAgain(static_cast<Start>(round % 4));
+        placePlayer(Vec3{0.0f, 0.0f, 0.0f});
+        sim::runFrames(2);
+        ASSERT_EQ(sim::scriptPromptCount(sim::world()), std::size_t{promptCount})
+            << "round " << round;
+        const auto live = sim::liveBlips(sim::world());
+        ASSERT_EQ(live.size(), std::size_t{counterCount + 1}) << "round " << round;
+        ASSERT_EQ(live[0]->handle, othersBlip) << "round " << round;
+        ASSERT_THAT(sim::world().faults, ::testing::IsEmpty()) << "round " << round;
     }
-    return record;
-}
-
-struct PromptRecordCase {
-    const char* name;
-    std::string record;
-    std::vector<std::size_t> withdrawn; // which of the other script's prompts Teller switches off
-};
-
-void PrintTo(const PromptRecordCase& c, std::ostream* out) {
-    *out << c.name << " \"" << c.record << '"';
-}
-
-class LeftPromptRecordTest : public GameTest,
-                             public ::testing::WithParamInterface<PromptRecordCase> {};
-
-TEST_P(LeftPromptRecordTest, OnlyAWellFormedRecordWithdrawsPrompts) {
-    const PromptRecordCase& c = GetParam();
-    const std::vector<PromptId> others = registerOtherScriptsPrompts(promptCount + 1);
-    ASSERT_EQ(others.front(), 1280);
-    SetEnvironmentVariableA(promptRecordVariable, c.record.c_str());
-    loadModule();
-    sim::runFrames(2);
-    for (std::size_t i = 0; i < others.size(); ++i) {
-        const bool withdrawn = std::ranges::find(c.withdrawn, i) != c.withdrawn.end();
-        EXPECT_EQ(sim::offered("Other " + std::to_string(i)), !withdrawn) << "prompt " << others[i];
-    }
-    EXPECT_EQ(sim::offeredTexts().size(), others.size() - c.withdrawn.size());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Records, LeftPromptRecordTest,
-    ::testing::Values(PromptRecordCase{"AsTellerWritesIt",
-                                       promptHandles(promptCount),
-                                       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
-                      PromptRecordCase{"FewerWithANoneAndARepeat", "1280 0 1287 1287", {0, 1}},
-                      PromptRecordCase{"MoreThanAPromptEach", promptHandles(promptCount + 1), {}},
-                      PromptRecordCase{"Empty", "", {}},
-                      PromptRecordCase{"NotNumbers", "bank prompts", {}},
-                      PromptRecordCase{"ANumberThenText", "1280 1287x", {}},
-                      PromptRecordCase{
-                          "LongerThanTellerWrites", std::string(200, '0') + "1280", {}}),
-    [](const auto& param) { return std::string(param.param.name); });
-
-// A fresh game hands out the same handles again: the last game's record must not
-// make Teller withdraw prompts of this one.
-TEST_F(GameTest, ANewGameHasNoRecordOfTheLastGamesPrompts) {
-    loadModule();
-    sim::runFrames(2);
-    sim::resetWorld();
-    registerOtherScriptsPrompts(promptCount);
-    loadModule();
-    sim::runFrames(2);
-    EXPECT_EQ(sim::offeredTexts().size(), std::size_t{promptCount});
 }
 
 } // namespace

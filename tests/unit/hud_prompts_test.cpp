@@ -2,6 +2,7 @@
 // has them after start-up.
 
 #include "account/account.h"
+#include "native/natives.h"
 #include "support/fixture.h"
 #include "support/visit.h"
 #include "ui/prompts.h"
@@ -144,9 +145,11 @@ TEST_F(PromptSetTest, SixteenPromptsAreRegisteredInTableOrderAndKeptByHandle) {
         EXPECT_EQ(prompts[i].mode, rows[i].mode) << "the specified mode of " << rows[i].text;
     }
     // Six steps per prompt (seven calls with the control's hash), one prompt completely
-    // before the next, before anything else.
+    // before the next, before anything else but the question of the script's thread,
+    // which the record of the prompts carries.
     const auto& trace = sim::world().trace;
-    ASSERT_GE(trace.size(), 16u * 6u);
+    ASSERT_GE(trace.size(), 1u + 16u * 7u);
+    EXPECT_EQ(trace[0].hash, native::ThisThread);
     for (std::size_t i = 0; i < 16; ++i) {
         const bool isHold = rows[i].mode == hold;
         const std::uint64_t expected[] = {
@@ -155,7 +158,7 @@ TEST_F(PromptSetTest, SixteenPromptsAreRegisteredInTableOrderAndKeptByHandle) {
             0xFD340785ADF8CFB7, 0xB5352B7494A08258,
             0xF7AA2696A22AD8B9};
         for (std::size_t step = 0; step < 7; ++step) {
-            EXPECT_EQ(trace[i * 7 + step].hash, expected[step]) << rows[i].text << " " << step;
+            EXPECT_EQ(trace[1 + i * 7 + step].hash, expected[step]) << rows[i].text << " " << step;
         }
     }
 }

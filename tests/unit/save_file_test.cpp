@@ -129,7 +129,7 @@ TEST_F(SaveFileTest, ASaveFailingAtAnyStepLeavesTheOldFileAndTheNextOneWrites) {
 TEST_F(SaveFileTest, AFolderNobodyMayWriteIsLoggedOnceWithBothErrors) {
     writeFile("Banking.dat", "750 300");
     saveIo.open = [](const char*, OpenMode, IoFile&) { return accessDeniedError(); };
-    startSaveReport();
+    startSaveReport(false);
     for (int save = 0; save < 3; ++save) {
         const SaveOutcome outcome = saveAccount();
         EXPECT_EQ(outcome.failedStep, SaveStep::OpenInPlace);
@@ -208,7 +208,7 @@ TEST_F(SaveFileTest, AFullDiskWhileWritingTheTemporaryFileSavesInPlace) {
             saveIo.open = fullTemp::open;
             fullTemp::fullError = error;
             step.breakIt(saveIo);
-            startSaveReport();
+            startSaveReport(false);
             const SaveOutcome outcome = saveAccount();
             reportSave(outcome);
             EXPECT_EQ(outcome.failedStep, SaveStep::None);
@@ -363,7 +363,7 @@ TEST_F(SaveFileTest, AFileUnreadableAtTheStartIsReadAgainBeforeTheFirstSave) {
             holdPair(9000, 0);
             accountTakenOver();
         }
-        startSaveReport();
+        startSaveReport(false);
         bankBalance += 2000;
         const SaveOutcome outcome = saveAccount();
         reportSave(outcome);

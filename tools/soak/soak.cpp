@@ -1,14 +1,19 @@
 // teller-soak: a long session with the plug-in module loaded as the game loads
 // it. A random player plays FRAMES frames; the module is unloaded and loaded
-// again RELOADS times along the way. Resident memory and the game objects the
-// plug-in holds are printed at checkpoints, so that a leak shows as a rising
-// column. It measures; it asserts nothing.
+// again RELOADS times along the way, and the script restarts now and then, every
+// other time for a new game session whose prompts take over the script's
+// handles. Resident memory and the game objects the plug-in holds are printed at
+// checkpoints, so that a leak shows as a rising column. It measures; it asserts
+// only that the game was not misused and holds, at the end, sixteen of Teller's
+// prompts and four of its blips.
 //
 // Usage: teller-soak [FRAMES [RELOADS [SEED]]]
 
 #include "sim/game_folder.h"
 #include "sim/sim.h"
 #include "support/random_player.h"
+#include "ui/prompt_table.h"
+#include "world/counters.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -64,19 +69,20 @@ std::size_t openTaskLists(const sim::World& world) {
 }
 
 void printHeader() {
-    std::printf("%10s %8s %12s %12s %6s %8s %9s %9s %8s %8s\n", "frame", "reloads", "resident KiB",
-                "private KiB", "blips", "prompts", "open task", "strings", "sim blip", "sim task");
-    std::printf("%10s %8s %12s %12s %6s %8s %9s %9s %8s %8s\n", "", "", "", "", "live", "made",
-                "lists", "max/frame", "records", "records");
+    std::printf("%10s %8s %12s %12s %6s %8s %8s %9s %9s %8s %8s\n", "frame", "reloads",
+                "resident KiB", "private KiB", "blips", "prompts", "Teller's", "open task",
+                "strings", "sim blip", "sim task");
+    std::printf("%10s %8s %12s %12s %6s %8s %8s %9s %9s %8s %8s\n", "", "", "", "", "live", "held",
+                "prompts", "lists", "max/frame", "records", "records");
 }
 
 void printCheckpoint(long long frame, long long reloads, std::size_t maxStrings) {
     const sim::World& world = sim::world();
     const Memory memory = processMemory();
-    std::printf("%10lld %8lld %12" PRIu64 " %12" PRIu64 " %6zu %8zu %9zu %9zu %8zu %8zu\n", frame,
-                reloads, memory.residentKib, memory.privateKib, sim::liveBlips(world).size(),
-                world.visit.prompts.size(), openTaskLists(world), maxStrings,
-                world.sites.blips.size(), world.visit.taskLists.size());
+    std::printf("%10lld %8lld %12" PRIu64 " %12" PRIu64 " %6zu %8zu %8zu %9zu %9zu %8zu %8zu\n",
+                frame, reloads, memory.residentKib, memory.privateKib, sim::liveBlips(world).size(),
+                world.visit.prompts.size(), sim::scriptPromptCount(world), openTaskLists(world),
+                maxStrings, world.sites.blips.size(), world.visit.taskLists.size());
     std::fflush(stdout);
 }
 
@@ -95,6 +101,20 @@ bool loadModule() {
     return true;
 }
 
+// However often the script started, the game holds one run's prompts and blips.
+bool holdsWhatTellerMade() {
+    const std::size_t prompts = sim::scriptPromptCount(sim::world());
+    const std::size_t blips = sim::liveBlips(sim::world()).size();
+    std::printf("teller-soak: the game holds %zu of Teller's prompts and %zu blips\n", prompts,
+                blips);
+    if (prompts != std::size_t{promptCount} || blips > std::size_t{counterCount}) {
+        std::fprintf(stderr, "teller-soak: expected %d prompts and at most %d blips\n", promptCount,
+                     counterCount);
+        return false;
+    }
+    return true;
+}
+
 // Plays the session in the working folder; false if the module would not load or
 // the game was misused.
 bool playSession(long long frames, long long reloads, std::uint64_t seed) {
@@ -108,10 +128,15 @@ bool playSession(long long frames, long long reloads, std::uint64_t seed) {
     const long long reloadEvery = reloads > 0 ? frames / (reloads + 1) : frames + 1;
     const long long checkpointEvery = frames / checkpoints > 0 ? frames / checkpoints : 1;
     long long reloadsDone = 0;
+    long long restarts = 0;
     std::size_t maxStrings = 0;
     for (long long frame = 1; frame <= frames; ++frame) {
         if (takeRandomAction(player, restartEvery) == PlayerAction::Restart) {
-            sim::restartScript();
+            if (restarts++ % 2 == 0) {
+                sim::restartScript();
+            } else {
+                sim::startNewGameSession(sim::SessionPrompts::HandedToTheGame);
+            }
         }
         sim::runFrame();
         maxStrings = std::max(maxStrings, sim::world().strings.size());
@@ -131,7 +156,7 @@ bool playSession(long long frames, long long reloads, std::uint64_t seed) {
     for (const std::string& fault : sim::world().faults) {
         std::fprintf(stderr, "teller-soak: the game was misused: %s\n", fault.c_str());
     }
-    return sim::world().faults.empty();
+    return sim::world().faults.empty() && holdsWhatTellerMade();
 }
 
 } // namespace
