@@ -22,8 +22,9 @@
 // simulated game's) drops every record without knowing each one.
 inline constexpr const char* processRecordPrefix = "TELLER_";
 
-// The most numbers a record carries after the process id.
-constexpr int maxRecordValues = 17;
+// The most numbers a record carries after the process id: the prompt record's
+// thread and handles, with room for prompts added to the list.
+constexpr int maxRecordValues = 40;
 
 // One record: its variable, and how many numbers a well-formed one carries.
 struct ProcessRecord {
