@@ -1,6 +1,8 @@
 #include "sim/null_hook.h"
 
 #include "native/hook.h"
+#include "native/natives.h"
+#include "world/bank_sites.h"
 
 #include <bit>
 
@@ -13,12 +15,6 @@ bool recording = false;
 } // namespace stub
 
 namespace {
-
-constexpr std::uint64_t positionNative = 0xA86D5F069399F44D;
-constexpr std::uint64_t distanceNative = 0x0BE7F4E3CDBAFB28;
-constexpr std::uint64_t cashNative = 0x0C02DABFA3B98176;
-constexpr std::uint64_t hourNative = 0xC82CF208C2B19199;
-constexpr std::uint64_t blipExistsNative = 0xCD82FA174080B3B1;
 
 std::uint64_t currentHash = 0;
 std::uint64_t lastSlot = 0;
@@ -60,21 +56,21 @@ std::uint64_t* nativeCall() {
     const stub::Answers& a = stub::answers;
     results[0] = 0;
     switch (currentHash) {
-    case positionNative:
+    case native::EntityCoords:
         results[0] = floatSlot(a.position.x);
         results[1] = floatSlot(a.position.y);
         results[2] = floatSlot(a.position.z);
         break;
-    case distanceNative:
+    case native::Distance:
         results[0] = floatSlot(a.distance);
         break;
-    case cashNative:
+    case native::MoneyOnHand:
         results[0] = intSlot(a.cash);
         break;
-    case hourNative:
+    case native::ClockHours:
         results[0] = intSlot(a.hour);
         break;
-    case blipExistsNative:
+    case native::BlipExists:
         results[0] = intSlot(a.blipExists);
         break;
     default:

@@ -6,6 +6,7 @@
 #include "support/fixture.h"
 #include "support/log_lines.h"
 #include "support/visit.h"
+#include "ui/counter_menu.h"
 #include "ui/prompt_table.h"
 
 #include <gmock/gmock.h>
@@ -247,8 +248,8 @@ TEST_F(VisitTest, TheThanksLineIsSpokenOncePerArrivalWhenTheGameAllows) {
     complete(promptText(PromptKey::Back));
     sim::runFrame();
     complete(promptText(PromptKey::Banking));
-    EXPECT_EQ(sim::callsOf(0x5BC448CB78FA3E88).size(), 1u) << "a new walk";
-    EXPECT_EQ(sim::callsOf(0x4D1F61FC34AF3CD1).size(), 1u) << "already there: a new scenario";
+    EXPECT_EQ(sim::callsOf(native::WalkToPoint).size(), 1u) << "a new walk";
+    EXPECT_EQ(sim::callsOf(native::ScenarioAtPoint).size(), 1u) << "already there: a new scenario";
     sim::stopTargeting();
     sim::runFrames(3);
     EXPECT_TRUE(isOffered(promptText(PromptKey::Deposits)));

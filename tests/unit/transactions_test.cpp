@@ -2,6 +2,7 @@
 // order, and what the game is asked to give and take.
 
 #include "account/account.h"
+#include "account/transactions.h"
 #include "support/fixture.h"
 #include "support/visit.h"
 #include "ui/prompt_table.h"
@@ -22,8 +23,8 @@ void PrintTo(OverdrawnTake take, std::ostream* out) {
 
 namespace {
 
-constexpr std::uint64_t giveCashNative = 0xBC3422DC91667621;
-constexpr std::uint64_t takeCashNative = 0x466BC8769CF26A7A;
+constexpr std::uint64_t giveCashNative = native::GiveCash;
+constexpr std::uint64_t takeCashNative = native::TakeCash;
 constexpr std::int32_t maxCents = std::numeric_limits<std::int32_t>::max();
 
 std::vector<std::uint64_t> amountsOf(std::uint64_t hash) {
