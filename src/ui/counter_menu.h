@@ -25,7 +25,10 @@ constexpr std::uint64_t SayLine = 0x8E04FEDD28D42462;            // PLAY_PED_AMB
 // clang-format on
 } // namespace native
 
-// Stored as a 32-bit integer; the values are fixed.
+// Where the player is in the counter menu, kept as a 32-bit integer. The values
+// are the ones the bank's menu has always had (the menus 1 to 3 in the order
+// they are reached, the walk apart at 10), so that a state read in a debugger
+// or a memory dump means what it always meant; nothing computes with them.
 enum class CounterState : std::int32_t {
     Idle = 0,
     Approaching = 10,
