@@ -7,6 +7,7 @@
 #include "sim/player.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -18,11 +19,17 @@ struct Run {
     std::int64_t framesPlayed = 0;
     std::size_t faultsSeen = 0;
     FileWatch saveWatch{"Banking.dat", std::nullopt};
+    // The text of every prompt the game has registered, by its handle, so that
+    // the trace names a prompt even in the frame that removes it.
+    std::map<std::int32_t, std::string> promptTexts{};
 };
 
 // A failure of the current step; `stop` also ends the run after it.
 void fail(Run& run, std::string expected, std::string seen);
 void stop(Run& run, std::string expected, std::string seen);
+// The current step asks for what the simulated game cannot model on this system:
+// the run ends before it, and the step says why.
+void notModelled(Run& run, std::string reason);
 // One frame of the game, bounded by --max-frames, with its saves and trace kept
 // for the step; false when the run cannot go on.
 bool playFrame(Run& run);
