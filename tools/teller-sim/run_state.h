@@ -3,11 +3,11 @@
 
 #include "file_watch.h"
 #include "runner.h"
+#include "trace_text.h"
 
 #include "sim/player.h"
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 
@@ -21,7 +21,7 @@ struct Run {
     FileWatch saveWatch{"Banking.dat", std::nullopt};
     // The text of every prompt the game has registered, by its handle, so that
     // the trace names a prompt even in the frame that removes it.
-    std::map<std::int32_t, std::string> promptTexts{};
+    PromptTexts promptTexts{};
 };
 
 // A failure of the current step; `stop` also ends the run after it.

@@ -7,8 +7,6 @@
 #include "sim/sim.h"
 #include "sim/trace_names.h"
 
-#include <string_view>
-
 namespace teller {
 namespace {
 
