@@ -18,16 +18,6 @@ namespace {
 using teller::fail;
 using teller::Run;
 
-void expectEqual(Run& run, const std::string& expected, const std::string& seen) {
-    if (expected != seen) {
-        fail(run, expected, seen);
-    }
-}
-
-bool parseAmount(LineParser& p, Action& a) {
-    return money(p, a.number);
-}
-
 // A file that does not hold two clean numbers is shown as what it holds: what
 // the plug-in makes of it is not a balance the file states.
 std::string shownBalanceInFile() {
@@ -43,7 +33,8 @@ std::string shownBalanceInFile() {
 }
 
 void balance(Run& run, const Action& a) {
-    expectEqual(run, "balance " + teller::money(a.number), "balance " + shownBalanceInFile());
+    teller::expectEqual(run, "balance " + teller::money(a.number),
+                        "balance " + shownBalanceInFile());
 }
 
 // The bytes in quotes, or `none` for no such file.
@@ -59,8 +50,8 @@ bool bytesOrNone(LineParser& p, Action& a, const char* example) {
 // "Banking.dat "5000 0"", or "no Banking.dat".
 void expectFile(Run& run, const Action& a, const std::string& name) {
     const auto bytes = teller::readWholeFile(name.c_str());
-    expectEqual(run, a.none ? "no " + name : name + " " + teller::quoted(a.texts[0]),
-                bytes ? name + " " + teller::quoted(*bytes) : "no " + name);
+    teller::expectEqual(run, a.none ? "no " + name : name + " " + teller::quoted(a.texts[0]),
+                        bytes ? name + " " + teller::quoted(*bytes) : "no " + name);
 }
 
 bool parseFile(LineParser& p, Action& a) {
@@ -120,7 +111,7 @@ const CheckRow checks[] = {
     {"balance", "balance $x",
      "the balance in `Banking.dat` (a file that does not load cleanly fails, showing what it "
      "holds)",
-     parseAmount, balance},
+     amount, balance},
     {"file", "file \"bytes\"|none", "the bytes of `Banking.dat`, or no file", parseFile, file},
     {"kept", "kept N \"bytes\"|none",
      "the bytes of the N-th damaged save file the plug-in kept (`Banking.dat.bad` for 1, "

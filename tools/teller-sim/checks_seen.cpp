@@ -19,12 +19,6 @@ namespace {
 using teller::fail;
 using teller::Run;
 
-void expectEqual(Run& run, const std::string& expected, const std::string& seen) {
-    if (expected != seen) {
-        fail(run, expected, seen);
-    }
-}
-
 bool parseSomePrompts(LineParser& p, Action& a) {
     return prompts(p, a.prompts, true);
 }
@@ -68,16 +62,13 @@ void menu(Run& run, const Action& a) {
 }
 
 void hud(Run& run, const Action& a) {
-    expectEqual(run, a.none ? "HUD: nothing" : "HUD: " + a.texts[0], teller::hudAsChecked());
-}
-
-bool parseAmount(LineParser& p, Action& a) {
-    return money(p, a.number);
+    teller::expectEqual(run, a.none ? "HUD: nothing" : "HUD: " + a.texts[0],
+                        teller::hudAsChecked());
 }
 
 void cash(Run& run, const Action& a) {
-    expectEqual(run, "cash " + teller::money(a.number),
-                "cash " + teller::money(sim::world().visit.cash));
+    teller::expectEqual(run, "cash " + teller::money(a.number),
+                        "cash " + teller::money(sim::world().visit.cash));
 }
 
 bool parseDoors(LineParser& p, Action& a) {
@@ -88,8 +79,8 @@ bool parseDoors(LineParser& p, Action& a) {
 }
 
 void doors(Run& run, const Action& a) {
-    expectEqual(run, std::string("doors ") + teller::doorsName(a.doors),
-                std::string("doors ") + teller::doorsName(teller::doorsNow()));
+    teller::expectEqual(run, std::string("doors ") + teller::doorsName(a.doors),
+                        std::string("doors ") + teller::doorsName(teller::doorsNow()));
 }
 
 bool parseBlips(LineParser& p, Action& a) {
@@ -123,7 +114,7 @@ void blips(Run& run, const Action& a) {
         seen += daytimeMark(teller::blipsDaytimeOnly());
         wanted += daytimeMark(*a.daytimeOnly);
     }
-    expectEqual(run, wanted, seen);
+    teller::expectEqual(run, wanted, seen);
 }
 
 bool parseSaid(LineParser& p, Action& a) {
@@ -135,8 +126,8 @@ bool parseSaid(LineParser& p, Action& a) {
 
 void said(Run& run, const Action& a) {
     const std::string line = teller::quoted(a.texts[0]) + " said ";
-    expectEqual(run, line + std::to_string(a.number) + " times",
-                line + std::to_string(teller::spokenCount(a.texts[0])) + " times");
+    teller::expectEqual(run, line + std::to_string(a.number) + " times",
+                        line + std::to_string(teller::spokenCount(a.texts[0])) + " times");
 }
 
 bool parseTask(LineParser& p, Action& a) {
@@ -148,8 +139,9 @@ bool parseTask(LineParser& p, Action& a) {
 }
 
 void task(Run& run, const Action& a) {
-    expectEqual(run, std::string("task ") + teller::taskName(a.task),
-                std::string("task ") + teller::taskName(sim::world().visit.playerTask.activity));
+    teller::expectEqual(run, std::string("task ") + teller::taskName(a.task),
+                        std::string("task ") +
+                            teller::taskName(sim::world().visit.playerTask.activity));
 }
 
 bool parseFrame(LineParser& p, Action& a) {
@@ -157,8 +149,8 @@ bool parseFrame(LineParser& p, Action& a) {
 }
 
 void frame(Run& run, const Action& a) {
-    expectEqual(run, "frame " + std::to_string(a.number),
-                "frame " + std::to_string(sim::world().frame));
+    teller::expectEqual(run, "frame " + std::to_string(a.number),
+                        "frame " + std::to_string(sim::world().frame));
 }
 
 const CheckRow checks[] = {
@@ -172,7 +164,7 @@ const CheckRow checks[] = {
      "or none; `warning` adds the plug-in's failed-save warning line (`saveWarningText`) below "
      "the balance",
      hudText, hud},
-    {"cash", "cash $x", "the cash the player carries", parseAmount, cash},
+    {"cash", "cash $x", "the cash the player carries", amount, cash},
     {"doors", "doors locked|unlocked|untouched",
      "the bank doors, untouched until the plug-in first sets one", parseDoors, doors},
     {"blips", "blips N|all [daytime-only|not daytime-only]",

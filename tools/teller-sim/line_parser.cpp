@@ -118,6 +118,14 @@ bool money(LineParser& p, std::int64_t& cents) {
     return true;
 }
 
+bool nothingMore(LineParser&, Action&) {
+    return true; // what is left on the line is refused by the caller
+}
+
+bool amount(LineParser& p, Action& a) {
+    return money(p, a.number);
+}
+
 bool text(LineParser& p, std::string& value, const char* what, const char* example) {
     const Token* token = p.peek();
     if (token == nullptr || !token->quoted) {

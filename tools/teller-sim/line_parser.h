@@ -79,6 +79,11 @@ bool oneOf(LineParser& p, T& value, const Named<T> (&choices)[N]) {
     return noneOf(p, names);
 }
 
+// The parsers several rows share: nothing after the words of the row, and an
+// amount of money into the action's number.
+bool nothingMore(LineParser& p, Action& a);
+bool amount(LineParser& p, Action& a);
+
 // One of the two files the plug-in reads.
 bool fileName(LineParser& p, GameFile& file);
 // The name of a game file in the game folder ("folder" for the folder itself).

@@ -30,6 +30,8 @@ void stop(Run& run, std::string expected, std::string seen);
 // The current step asks for what the simulated game cannot model on this system:
 // the run ends before it, and the step says why.
 void notModelled(Run& run, std::string reason);
+// A failure showing both when what was seen is not what was expected.
+void expectEqual(Run& run, const std::string& expected, const std::string& seen);
 // One frame of the game, bounded by --max-frames, with its saves and trace kept
 // for the step; false when the run cannot go on.
 bool playFrame(Run& run);

@@ -79,6 +79,12 @@ void stop(Run& run, std::string expected, std::string seen) {
     run.step->stopsTheRun = true;
 }
 
+void expectEqual(Run& run, const std::string& expected, const std::string& seen) {
+    if (expected != seen) {
+        fail(run, expected, seen);
+    }
+}
+
 void notModelled(Run& run, std::string reason) {
     run.step->notModelled = std::move(reason);
     run.step->stopsTheRun = true;

@@ -16,10 +16,6 @@ namespace {
 using teller::fail;
 using teller::Run;
 
-bool parseNothing(LineParser&, Action&) {
-    return true;
-}
-
 void cannotLoad(Run& run) {
     teller::stop(run, "the plug-in loads", "cannot load " + run.options.plugin);
 }
@@ -92,16 +88,16 @@ void vanish(Run& run, const Action& a) {
 }
 
 const VerbRow verbs[] = {
-    {"start", nullptr, "start", "the game loads `Teller.asi`", parseNothing, start},
-    {"stop", nullptr, "stop", "the game unloads `Teller.asi`", parseNothing, stop},
+    {"start", nullptr, "start", "the game loads `Teller.asi`", nothingMore, start},
+    {"stop", nullptr, "stop", "the game unloads `Teller.asi`", nothingMore, stop},
     {"restart script", nullptr, "restart script",
      "the hook starts the script again in the same process: the account stays in memory until "
      "the new run loads it, the prompts of the earlier run stay registered",
-     parseNothing, restartScript},
+     nothingMore, restartScript},
     {"restart", nullptr, "restart",
      "the game starts anew and loads the plug-in afresh, process-wide state and all; it keeps "
      "the player's place, cash and hour, the files and the frame count, and forgets the rest",
-     parseNothing, restart},
+     nothingMore, restart},
     {"hour", nullptr, "hour N",
      "sets the clock's hour: the banks open from 6 to 23 and close from 0 to 5; any other 32-bit "
      "number is what a broken clock would answer, and the plug-in takes it as closed",

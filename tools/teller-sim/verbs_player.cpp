@@ -14,14 +14,6 @@ namespace {
 using teller::fail;
 using teller::Run;
 
-bool parseNothing(LineParser&, Action&) {
-    return true;
-}
-
-bool parseCash(LineParser& p, Action& a) {
-    return money(p, a.number);
-}
-
 void cash(Run&, const Action& a) {
     sim::setCash(a.number);
 }
@@ -88,7 +80,7 @@ void revive(Run&, const Action&) {
 }
 
 const VerbRow verbs[] = {
-    {"cash", nullptr, "cash $12.50|1250c", "sets the cash the player carries", parseCash, cash},
+    {"cash", nullptr, "cash $12.50|1250c", "sets the cash the player carries", amount, cash},
     {"place", nullptr, "place A.. [stand]|away|X Y Z",
      "puts the player at a counter (within reach), at its stand spot, away from every counter, or "
      "at a point; counters are A, B, ... in the order of `counterSpots`, as many as it has",
@@ -106,8 +98,8 @@ const VerbRow verbs[] = {
      "reports them; if one is not offered, none is completed and no frame is played; a prompt "
      "is its key in `PromptKey` (`CashInAll`, in any case) or its text in double quotes",
      parseComplete, complete},
-    {"die", nullptr, "die", "the player dies", parseNothing, die},
-    {"revive", nullptr, "revive", "the player lives again", parseNothing, revive},
+    {"die", nullptr, "die", "the player dies", nothingMore, die},
+    {"revive", nullptr, "revive", "the player lives again", nothingMore, revive},
 };
 
 } // namespace
