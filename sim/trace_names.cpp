@@ -140,15 +140,20 @@ void captureTraceTexts(const World& world, TraceEntry& entry) {
 }
 
 std::string describeCall(const World&, const TraceEntry& entry) {
-    const NativeSpec* spec = findNative(entry.hash);
-    const std::string name = nativeName(entry.hash);
-    const char* kinds = argumentKinds(spec, entry.args.size());
-    std::string text = name + " (";
+    std::string text = nativeName(entry.hash) + " (";
     for (std::size_t i = 0; i < entry.args.size(); ++i) {
-        const char kind = i < std::strlen(kinds) ? kinds[i] : 'p';
-        text += (i ? ", " : "") + argument(entry, i, kind);
+        text += (i ? ", " : "") + describeArgument(entry, i);
     }
-    return text + ") -> " + result(name, entry);
+    return text + ") -> " + describeResult(entry);
+}
+
+std::string describeArgument(const TraceEntry& entry, std::size_t index) {
+    const char* kinds = argumentKinds(findNative(entry.hash), entry.args.size());
+    return argument(entry, index, index < std::strlen(kinds) ? kinds[index] : 'p');
+}
+
+std::string describeResult(const TraceEntry& entry) {
+    return result(nativeName(entry.hash), entry);
 }
 
 } // namespace sim

@@ -19,5 +19,9 @@ std::string nativeName(std::uint64_t hash);
 void captureTraceTexts(const World& world, TraceEntry& entry);
 // "_UI_PROMPT_SET_TEXT (0x500, "Banking") -> nothing".
 std::string describeCall(const World& world, const TraceEntry& entry);
+// One argument of the call as describeCall shows it, and what it returned: for a
+// caller that shows some values its own way.
+std::string describeArgument(const TraceEntry& entry, std::size_t index);
+std::string describeResult(const TraceEntry& entry);
 
 } // namespace sim

@@ -2,9 +2,12 @@
 // with the line, the column and a hint before anything runs.
 
 #include "line_parser.h"
+#include "near_miss.h"
+#include "prompt_keys.h"
 #include "scenario.h"
 #include "ui/hud.h"
 #include "ui/prompts.h"
+#include "verb_table.h"
 #include "world/counters.h"
 
 #include <gmock/gmock.h>
@@ -13,8 +16,17 @@
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
+
+std::string verbOf(const scenario::Action& a) {
+    return a.verb->name;
+}
+
+std::string checkOf(const scenario::Action& a) {
+    return a.check != nullptr ? a.check->name : "";
+}
 
 TEST(ScenarioParse, ReadsAVisit) {
     const auto parsed =
@@ -35,8 +47,8 @@ TEST(ScenarioParse, ReadsAVisit) {
     ASSERT_THAT(parsed.errors, ::testing::IsEmpty());
     const auto& a = parsed.actions;
     ASSERT_EQ(a.size(), 13u);
-    EXPECT_EQ(a[0].verb, scenario::Verb::Write);
-    EXPECT_EQ(a[0].file, "Banking.dat");
+    EXPECT_EQ(verbOf(a[0]), "write");
+    EXPECT_EQ(a[0].file, scenario::GameFile::BankingDat);
     EXPECT_THAT(a[0].texts, ElementsAre("5000 0"));
     EXPECT_THAT(a[1].texts,
                 ElementsAre("LOSE_MONEY_ON_DEATH=0", "PERCENT_OF_MONEY_LOST_ON_DEATH=2"));
@@ -44,15 +56,46 @@ TEST(ScenarioParse, ReadsAVisit) {
     EXPECT_EQ(a[3].line, 5);
     EXPECT_EQ(a[4].number, 1250);
     EXPECT_EQ(a[5].place.kind, scenario::Place::Kind::Counter);
-    EXPECT_EQ(a[6].word, "clerk");
+    EXPECT_EQ(a[6].target, sim::TargetKind::Clerk);
+    EXPECT_EQ(a[7].prompts, std::vector{PromptKey::Banking});
+    EXPECT_EQ(a[8].wait.kind, sim::Condition::Kind::Arrived);
     EXPECT_EQ(a[8].bound, 600);
-    EXPECT_EQ(a[9].check, scenario::Check::Menu);
-    EXPECT_THAT(a[9].texts,
-                ElementsAre(promptText(PromptKey::Deposits), promptText(PromptKey::Back)));
+    EXPECT_EQ(checkOf(a[9]), "menu");
+    EXPECT_THAT(a[9].prompts, ElementsAre(PromptKey::Deposits, PromptKey::Back));
     EXPECT_EQ(a[10].number, 1250);
     EXPECT_EQ(a[11].place.kind, scenario::Place::Kind::Point);
     EXPECT_FLOAT_EQ(a[11].place.point.y, -20.5f);
-    EXPECT_EQ(a[12].verb, scenario::Verb::RestartScript);
+    EXPECT_EQ(verbOf(a[12]), "restart script");
+}
+
+// The words of the language are read in any case, as the prompt keys are; texts
+// in quotes and counter letters are not.
+TEST(ScenarioParse, ReadsVerbsAndWordsInAnyCase) {
+    const auto parsed = scenario::parse("START\n"
+                                        "Frame\n"
+                                        "Restart Script\n"
+                                        "UNTIL SAVED MAX 5\n"
+                                        "Until Offered banking\n"
+                                        "EXPECT NOT OFFERED back\n"
+                                        "Expect Doors Locked\n"
+                                        "Protect BANKING.DAT Read-Only\n"
+                                        "Target Clerk A\n");
+    ASSERT_THAT(parsed.errors, ::testing::IsEmpty());
+    const auto& a = parsed.actions;
+    ASSERT_EQ(a.size(), 9u);
+    EXPECT_EQ(verbOf(a[0]), "start");
+    EXPECT_EQ(verbOf(a[1]), "frames");
+    EXPECT_EQ(a[1].number, 1);
+    EXPECT_EQ(verbOf(a[2]), "restart script");
+    EXPECT_EQ(verbOf(a[3]), "until saved");
+    EXPECT_EQ(a[3].bound, 5);
+    EXPECT_EQ(a[4].wait.kind, sim::Condition::Kind::Offered);
+    EXPECT_EQ(a[4].wait.text, promptText(PromptKey::Banking));
+    EXPECT_EQ(checkOf(a[5]), "not offered");
+    EXPECT_EQ(a[6].doors, scenario::Doors::Locked);
+    EXPECT_EQ(a[7].file, scenario::GameFile::BankingDat);
+    EXPECT_TRUE(a[7].readOnly);
+    EXPECT_EQ(a[8].target, sim::TargetKind::Clerk);
 }
 
 TEST(ScenarioParse, ReadsAFileFromAWindowsEditor) {
@@ -89,7 +132,7 @@ void PrintTo(const Malformed& c, std::ostream* out) {
 const Malformed malformed[] = {
     {"UnknownVerb", "start\njump 3\n", 2, 1, "unknown verb \"jump\""},
     {"BadNumber", "frames ten\n", 1, 8, "bad number \"ten\""},
-    {"UnknownPrompt", "complete \"Cash-out $20\"\n", 1, 10, "unknown prompt text"},
+    {"UnknownPrompt", "complete \"Not a prompt of any menu\"\n", 1, 10, "unknown prompt text"},
     {"UnclosedQuote", "# note\ncomplete \"Banking\n", 2, 10, "unclosed quote"},
     {"BadMoney", "cash 12.50\n", 1, 6, "bad amount"},
     {"TooManyCents", "cash $1.234\n", 1, 6, "bad amount"},
@@ -114,6 +157,9 @@ const Malformed malformed[] = {
     {"BlipsInWords", "expect blips some\n", 1, 14, "bad number"},
     {"NotACounter", "target clerk a\n", 1, 14, "expected a counter"},
     {"ProtectOtherFile", "protect Banks.ini read-only\n", 1, 9, "unexpected"},
+    {"KeptFileZero", "expect kept 0 none\n", 1, 13, "which kept file out of range"},
+    {"KeptWithoutBytes", "expect kept 1\n", 1, 14, "expected the file's bytes"},
+    {"LogWithoutText", "expect log Banking.dat\n", 1, 12, "expected a part of a log line"},
 };
 
 TEST(ScenarioParse, ReadsEscapesInTexts) {
@@ -134,29 +180,90 @@ TEST(ScenarioParse, TakesEveryHourTheClockNativeCouldAnswer) {
 TEST(ScenarioParse, CompletesSeveralPromptsInOneAction) {
     const auto parsed = scenario::parse("complete Back Deposits\n");
     ASSERT_THAT(parsed.errors, ::testing::IsEmpty());
-    EXPECT_THAT(parsed.actions[0].texts,
-                ElementsAre(promptText(PromptKey::Back), promptText(PromptKey::Deposits)));
+    EXPECT_THAT(parsed.actions[0].prompts, ElementsAre(PromptKey::Back, PromptKey::Deposits));
 }
 
 // A prompt is named by its key in any case, or by its exact text in quotes; either
-// way the action holds the plug-in's text.
+// way the action holds the prompt's key.
 TEST(ScenarioParse, NamesPromptsByKeyOrByText) {
     const std::string cashInAll = promptText(PromptKey::CashInAll);
     const std::string back = promptText(PromptKey::Back);
-    const std::pair<std::string, std::vector<std::string>> lines[] = {
-        {"complete CashInAll", {cashInAll}},
-        {"complete cashinall", {cashInAll}},
-        {"complete CASHINALL", {cashInAll}},
-        {"complete \"" + cashInAll + "\"", {cashInAll}},
-        {"expect not offered CashOut10 \"" + back + "\"", {promptText(PromptKey::CashOut10), back}},
-        {"until offered Banking max 5", {promptText(PromptKey::Banking)}},
+    const std::pair<std::string, std::vector<PromptKey>> lines[] = {
+        {"complete CashInAll", {PromptKey::CashInAll}},
+        {"complete cashinall", {PromptKey::CashInAll}},
+        {"complete CASHINALL", {PromptKey::CashInAll}},
+        {"complete \"" + cashInAll + "\"", {PromptKey::CashInAll}},
+        {"expect not offered CashOut10 \"" + back + "\"", {PromptKey::CashOut10, PromptKey::Back}},
+        {"until offered Banking max 5", {PromptKey::Banking}},
         {"expect menu", {}},
     };
-    for (const auto& [line, texts] : lines) {
+    for (const auto& [line, keys] : lines) {
         const auto parsed = scenario::parse(line);
         ASSERT_THAT(parsed.errors, ::testing::IsEmpty()) << line;
-        EXPECT_EQ(parsed.actions[0].texts, texts) << line;
+        EXPECT_EQ(parsed.actions[0].prompts, keys) << line;
     }
+}
+
+// A slip of a verb, a check, a word or a prompt is answered with what was likely
+// meant; a word near nothing gets the plain hint.
+TEST(ScenarioParse, HintsAtTheWordANearMissMeant) {
+    const std::string key = promptSpec(PromptKey::Deposits).key;
+    const std::string text = promptText(PromptKey::Deposits);
+    struct Case {
+        std::string line;
+        std::string hint; // "" when no word is near
+    };
+    const Case cases[] = {
+        {"strat", "did you mean start? "},
+        {"UNTL saved", "did you mean until? "},
+        {"expect offerd Back", "did you mean offered? "},
+        {"until sved", "did you mean saved? "},
+        {"target clerck A", "did you mean clerk? "},
+        {"complete " + key.substr(0, key.size() - 1), "did you mean " + key + "? "},
+        {"complete \"" + text.substr(1) + "\"", "did you mean \"" + text + "\"? "},
+        {"complete \"" + scenario::promptTexts()[0] + " \"",
+         "did you mean \"" + scenario::promptTexts()[0] + "\"? "},
+        {"jump 3", ""},
+        {"complete Nothing_Like_Any_Key", ""},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = scenario::parse(c.line);
+        ASSERT_EQ(parsed.errors.size(), 1u) << c.line;
+        const std::string& hint = parsed.errors[0].hint;
+        if (c.hint.empty()) {
+            EXPECT_THAT(hint, Not(HasSubstr("did you mean"))) << c.line;
+        } else {
+            EXPECT_THAT(hint, ::testing::StartsWith(c.hint)) << c.line;
+        }
+    }
+}
+
+TEST(NearMiss, CountsEditsIgnoringCase) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int distance;
+    };
+    const Case cases[] = {
+        {"saved", "SAVED", 0}, {"save", "saved", 1},
+        {"svaed", "saved", 1}, {"sved", "saved", 1},
+        {"", "hud", 3},        {"kitten", "sitting", 3},
+        {"abc", "cab", 2},     {"offered", "offered", 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(scenario::editDistance(c.a, c.b), c.distance) << c.a << " / " << c.b;
+    }
+}
+
+TEST(NearMiss, OffersEveryWordAtTheLeastDistanceAndNoneTooFar) {
+    const std::vector<std::string> known = {"arrived", "offered", "frame", "frames", "saved"};
+    EXPECT_THAT(scenario::nearestWords("fram", known), ElementsAre("frame"));
+    EXPECT_THAT(scenario::nearestWords("framez", known), ElementsAre("frame", "frames"));
+    EXPECT_THAT(scenario::nearestWords("Frame", known), ElementsAre("frame")); // a case slip
+    EXPECT_THAT(scenario::nearestWords("frame", known), ::testing::IsEmpty()); // itself
+    EXPECT_THAT(scenario::nearestWords("hud", known), ::testing::IsEmpty());
+    EXPECT_EQ(scenario::didYouMean("framez", known, true),
+              "did you mean \"frame\" or \"frames\"? ");
 }
 
 // Counters are lettered from the table, however many rows it has; a letter past
@@ -185,14 +292,31 @@ TEST(ScenarioParse, NamesCountersByTheTablesLetters) {
 TEST(ScenarioParse, TakesCountsAndTextsFromThePlugin) {
     const auto parsed = scenario::parse("expect blips all daytime-only\n"
                                         "expect hud \"$70\" warning\n"
-                                        "until hud \"$70\" warning max 200\n");
+                                        "until hud \"$70\" warning max 200\n"
+                                        "expect blips 2\n");
     ASSERT_THAT(parsed.errors, ::testing::IsEmpty());
     EXPECT_EQ(parsed.actions[0].number, counterCount);
-    EXPECT_EQ(parsed.actions[0].word, "daytime-only");
+    EXPECT_EQ(parsed.actions[0].daytimeOnly, true);
     const std::string warned = std::string("$70 / ") + saveWarningText;
     EXPECT_THAT(parsed.actions[1].texts, ElementsAre(warned));
     EXPECT_THAT(parsed.actions[2].texts, ElementsAre(warned));
     EXPECT_EQ(parsed.actions[2].bound, 200);
+    EXPECT_EQ(parsed.actions[3].daytimeOnly, std::nullopt);
+}
+
+TEST(ScenarioParse, ReadsTheChecksOfKeptFilesAndTheLog) {
+    const auto parsed = scenario::parse("expect kept 1 \"12.75 300\"\n"
+                                        "expect kept 9999 none\n"
+                                        "expect log \"Banking.dat.bad\"\n");
+    ASSERT_THAT(parsed.errors, ::testing::IsEmpty());
+    const auto& a = parsed.actions;
+    EXPECT_EQ(checkOf(a[0]), "kept");
+    EXPECT_EQ(a[0].number, 1);
+    EXPECT_THAT(a[0].texts, ElementsAre("12.75 300"));
+    EXPECT_EQ(a[1].number, 9999);
+    EXPECT_TRUE(a[1].none);
+    EXPECT_EQ(checkOf(a[2]), "log");
+    EXPECT_THAT(a[2].texts, ElementsAre("Banking.dat.bad"));
 }
 
 TEST(ScenarioParse, ReportsEveryMalformedLine) {

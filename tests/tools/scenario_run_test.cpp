@@ -1,10 +1,12 @@
 // Scenarios played on the built plug-in: the waits that look at what the game
 // shows, and every counter of the table reached by its letter.
 
+#include "folder_lock.h"
 #include "line_parser.h"
 #include "runner.h"
 #include "scenario.h"
 
+#include "account/account.h"
 #include "sim/game_folder.h"
 #include "world/counters.h"
 
@@ -23,8 +25,9 @@ namespace fs = std::filesystem;
 // What a run of a scenario came to, step by step.
 struct Played {
     teller::Outcome outcome;
-    std::vector<std::string> failures; // "expected ... / seen ..." of every failed step
-    std::vector<std::uint64_t> ends;   // each step's last frame, 0 if it played none
+    std::vector<std::string> failures;    // "expected ... / seen ..." of every failed step
+    std::vector<std::uint64_t> ends;      // each step's last frame, 0 if it played none
+    std::vector<std::string> notModelled; // "line N: why" of a step not modelled here
 };
 
 void keep(const teller::Step& step, void* context) {
@@ -32,6 +35,10 @@ void keep(const teller::Step& step, void* context) {
     played.ends.push_back(step.lastFrame);
     for (const teller::Failure& failure : step.failures) {
         played.failures.push_back(failure.expected + " / " + failure.seen);
+    }
+    if (!step.notModelled.empty()) {
+        played.notModelled.push_back("line " + std::to_string(step.action->line) + ": " +
+                                     step.notModelled);
     }
 }
 
@@ -115,6 +122,75 @@ TEST(ScenarioRun, AGameFileThatCannotBeWrittenOrRemovedFailsItsStep) {
     EXPECT_THAT(played.failures[0], HasSubstr("Banking.dat written / "));
     EXPECT_THAT(played.failures[1], HasSubstr("Banking.dat removed / "));
     EXPECT_EQ(played.outcome.failed, 2);
+}
+
+// The frame count only goes on: a wait for a frame already played is a scenario
+// that miscounts its frames, and says so; the frame it is at passes at once.
+TEST(ScenarioRun, AWaitForAFrameAlreadyPlayedFailsItsStep) {
+    const Played played = play("start\nframes 3\nuntil frame 2\nuntil frame 3\nexpect frame 3\n");
+    EXPECT_THAT(played.failures,
+                ::testing::ElementsAre("frame 2 still to come / frame 3 played already"));
+    EXPECT_EQ(played.outcome.passed, 1); // the run goes on after it
+    ASSERT_EQ(played.ends.size(), 5u);
+    EXPECT_EQ(played.ends[2], 0u); // neither wait plays a frame
+    EXPECT_EQ(played.ends[3], 0u);
+}
+
+// A damaged save file is kept aside before the first save replaces it, and the
+// log says so: both are what a player sends when asking why a balance changed.
+TEST(ScenarioRun, ChecksTheKeptFilesAndTheLogLines) {
+    const std::string kept = keptFileName;
+    const Played played = play("write Banking.dat \"12.75 300\"\n"
+                               "expect log \"Teller\"\n"
+                               "expect kept 1 none\n"
+                               "start\n"
+                               "until saved\n"
+                               "expect kept 1 \"12.75 300\"\n"
+                               "expect kept 2 none\n"
+                               "expect log \"" +
+                               kept +
+                               "\"\n"
+                               "expect kept 1 \"12 0\"\n"
+                               "expect kept 2 \"12.75 300\"\n"
+                               "expect log \"a text no log line holds\"\n"
+                               "write Banking.dat \"abc\"\n"
+                               "restart\n"
+                               "until saved\n"
+                               "expect kept 2 \"abc\"\n"
+                               "expect kept 1 \"12.75 300\"\n");
+    EXPECT_EQ(played.outcome.passed, 6);
+    ASSERT_EQ(played.failures.size(), 4u);
+    EXPECT_EQ(played.failures[0], "a line of Teller.log holding \"Teller\" / no Teller.log");
+    EXPECT_EQ(played.failures[1], kept + " \"12 0\" / " + kept + " \"12.75 300\"");
+    EXPECT_EQ(played.failures[2], kept + ".2 \"12.75 300\" / no " + kept + ".2");
+    EXPECT_THAT(played.failures[3],
+                HasSubstr("a line of Teller.log holding \"a text no log line holds\" / no such "
+                          "line; the last of its lines is \""));
+}
+
+// Where this system lets a process make files in a read-only folder (as root
+// under wine), the folder the plug-in cannot write to is not modelled: the run
+// stops there, saying why, and the steps after it are counted as not played.
+TEST(ScenarioRun, AStepNotModelledHereStopsTheRunSayingWhy) {
+    const fs::path probe = sim::makeGameFolder("scenario-probe");
+    const bool modelledHere = teller::forbidNewFiles(probe, true);
+    teller::forbidNewFiles(probe, false);
+    sim::removeGameFolder(probe);
+
+    const Played played = play(
+        "protect folder read-only\nstart\nframes 1\nexpect frame 1\nprotect folder writable\n");
+    EXPECT_THAT(played.failures, IsEmpty());
+    if (modelledHere) {
+        EXPECT_THAT(played.notModelled, IsEmpty());
+        EXPECT_EQ(played.outcome.passed, 1);
+        EXPECT_EQ(played.outcome.skipped, 0);
+        GTEST_SKIP() << "this system models a folder where no new file can be made";
+    }
+    ASSERT_EQ(played.notModelled.size(), 1u);
+    EXPECT_THAT(played.notModelled[0], HasSubstr("line 1: a folder where no new file can be made"));
+    EXPECT_EQ(played.outcome.passed, 0);
+    EXPECT_EQ(played.outcome.skipped, 5);
+    EXPECT_EQ(played.outcome.notModelledLine, 1);
 }
 
 } // namespace

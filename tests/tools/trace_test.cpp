@@ -83,6 +83,28 @@ TEST(Trace, ShowsOnlyTheFramesAndNativesAskedFor) {
     EXPECT_THAT(lines, Contains(HasSubstr("IS_PLAYER_TARGETTING_ANYTHING")));
 }
 
+// A prompt's handle reads as the prompt's text, and the cash natives' cents as
+// dollars and cents, in the arguments and in what the calls return.
+TEST(Trace, ShowsPromptsByTheirTextAndCashInDollars) {
+    teller::TraceFilter filter;
+    filter.natives = {"_UI_PROMPT_", "_MONEY_"};
+    const auto lines = traceOf("hour 12\ncash $12.34\nplace A\nstart\ntarget clerk A\nframes 1\n"
+                               "complete Banking\ntarget none\nuntil arrived max 600\nframes 1\n"
+                               "complete Deposits\nframes 1\ncomplete CashInAll\nframes 1\n",
+                               filter);
+    const std::string banking = "prompt \"" + std::string(promptText(PromptKey::Banking)) + "\"";
+    EXPECT_THAT(lines, Contains(HasSubstr("_UI_PROMPT_REGISTER_BEGIN () -> " + banking)));
+    EXPECT_THAT(lines,
+                Contains(HasSubstr("_UI_PROMPT_SET_ENABLED (" + banking + ", 1) -> nothing")));
+    EXPECT_THAT(lines, Contains(HasSubstr("_MONEY_GET_CASH_BALANCE () -> $12.34")));
+    EXPECT_THAT(lines, Contains(HasSubstr("_MONEY_DECREMENT_CASH_BALANCE ($12.34) -> 1")));
+    for (const std::string& line : lines) {
+        // No prompt native shows a bare handle: 0x500 and up, in steps of 7.
+        EXPECT_FALSE(std::regex_search(line, std::regex(R"(_UI_PROMPT_[A-Z_]+ \(1[0-9]{3}[,)])")))
+            << line;
+    }
+}
+
 TEST(Trace, ReadsFrameRanges) {
     struct Case {
         const char* text;

@@ -1,6 +1,8 @@
 #include "line_parser.h"
 
+#include "near_miss.h"
 #include "prompt_keys.h"
+#include "ui/hud.h"
 #include "world/counters.h"
 
 #include <charconv>
@@ -29,7 +31,7 @@ int LineParser::columnHere() const {
 }
 
 bool LineParser::word(const char* expected) {
-    if (!atEnd() && !tokens[next].quoted && tokens[next].text == expected) {
+    if (!atEnd() && !tokens[next].quoted && sameIgnoringCase(tokens[next].text, expected)) {
         ++next;
         return true;
     }
@@ -116,6 +118,14 @@ bool money(LineParser& p, std::int64_t& cents) {
     return true;
 }
 
+bool nothingMore(LineParser&, Action&) {
+    return true; // what is left on the line is refused by the caller
+}
+
+bool amount(LineParser& p, Action& a) {
+    return money(p, a.number);
+}
+
 bool text(LineParser& p, std::string& value, const char* what, const char* example) {
     const Token* token = p.peek();
     if (token == nullptr || !token->quoted) {
@@ -132,51 +142,63 @@ namespace {
 const char* const promptHint =
     "name a prompt by its key, for example Deposits, or by its text in double quotes";
 
+std::vector<std::string> promptKeyNames() {
+    std::vector<std::string> names;
+    for (const PromptSpec& spec : promptSpecs) {
+        names.emplace_back(spec.key);
+    }
+    return names;
+}
+
 // An unquoted word names a prompt by its key in the plug-in's table.
-bool promptKey(LineParser& p, std::string& value) {
+bool promptByKey(LineParser& p, PromptKey& key) {
     const Token& token = *p.peek();
-    if (const auto key = promptKeyNamed(token.text)) {
-        value = ::promptText(*key);
+    if (const auto named = promptKeyNamed(token.text)) {
+        key = *named;
         ++p.next;
         return true;
     }
     return p.fail(token.column, "unknown prompt \"" + token.text + "\"",
-                  "name a prompt by its key (" + promptKeyList() +
-                      ") or write its text in double quotes");
+                  didYouMean(token.text, promptKeyNames()) + "name a prompt by its key (" +
+                      promptKeyList() + ") or write its text in double quotes");
 }
 
-} // namespace
-
-bool promptText(LineParser& p, std::string& value) {
+// A quoted text names the prompt whose text it is, exactly as the player reads it.
+bool promptByText(LineParser& p, PromptKey& key) {
     const int column = p.columnHere();
-    if (p.atEnd()) {
-        return p.fail(column, "missing prompt", promptHint);
-    }
-    if (!p.peek()->quoted) {
-        return promptKey(p, value);
-    }
+    std::string value;
     text(p, value, "a prompt", promptHint);
-    for (const std::string& known : promptTexts()) {
-        if (known == value) {
+    for (int row = 0; row < promptCount; ++row) {
+        if (promptTexts()[static_cast<std::size_t>(row)] == value) {
+            key = static_cast<PromptKey>(row);
             return true;
         }
     }
     return p.fail(column, "unknown prompt text \"" + value + "\"",
-                  std::string("a quoted text is written exactly as the game shows it, for "
-                              "example \"") +
-                      ::promptText(PromptKey::CashOut10) + "\"; or name the prompt by its key, " +
-                      "for example CashOut10");
+                  didYouMean(value, promptTexts(), true) +
+                      "a quoted text is written exactly as the game shows it, for example \"" +
+                      ::promptText(PromptKey::CashOut10) +
+                      "\"; or name the prompt by its key, for example CashOut10");
 }
 
-bool promptTexts(LineParser& p, std::vector<std::string>& values, bool atLeastOne) {
+} // namespace
+
+bool prompt(LineParser& p, PromptKey& key) {
+    if (p.atEnd()) {
+        return p.fail(p.columnHere(), "missing prompt", promptHint);
+    }
+    return p.peek()->quoted ? promptByText(p, key) : promptByKey(p, key);
+}
+
+bool prompts(LineParser& p, std::vector<PromptKey>& keys, bool atLeastOne) {
     while (!p.atEnd()) {
-        std::string value;
-        if (!promptText(p, value)) {
+        PromptKey key{};
+        if (!prompt(p, key)) {
             return false;
         }
-        values.push_back(value);
+        keys.push_back(key);
     }
-    if (atLeastOne && values.empty()) {
+    if (atLeastOne && keys.empty()) {
         return p.fail(p.columnHere(), "missing prompt", promptHint);
     }
     return true;
@@ -204,7 +226,10 @@ std::string counterHint() {
 bool counterLetter(LineParser& p, int& counter) {
     const Token* token = p.peek();
     if (!isCounterWord(token)) {
-        return p.fail(token ? token->column : p.columnHere(), "expected a counter", counterHint());
+        const bool small = token != nullptr && !token->quoted && token->text.size() == 1 &&
+                           token->text[0] >= 'a' && token->text[0] <= 'z';
+        return p.fail(token ? token->column : p.columnHere(), "expected a counter",
+                      (small ? "a counter's letter is a capital; " : "") + counterHint());
     }
     const int row = token->text[0] - 'A';
     if (row >= counterCount) {
@@ -215,19 +240,17 @@ bool counterLetter(LineParser& p, int& counter) {
     return true;
 }
 
-bool oneOf(LineParser& p, std::string& value, std::initializer_list<const char*> words) {
+bool noneOf(LineParser& p, const std::vector<std::string>& names) {
     std::string list;
-    for (const char* w : words) {
-        if (p.word(w)) {
-            value = w;
-            return true;
-        }
-        list += list.empty() ? w : std::string(", ") + w;
+    for (const std::string& name : names) {
+        list += (list.empty() ? "" : ", ") + name;
     }
     const Token* token = p.peek();
-    return p.fail(token ? token->column : p.columnHere(),
-                  token ? "unexpected \"" + token->text + "\"" : "missing word",
-                  "write one of: " + list);
+    if (token == nullptr) {
+        return p.fail(p.columnHere(), "missing word", "write one of: " + list);
+    }
+    return p.fail(token->column, "unexpected \"" + token->text + "\"",
+                  (token->quoted ? "" : didYouMean(token->text, names)) + "write one of: " + list);
 }
 
 bool place(LineParser& p, Place& target) {
@@ -259,8 +282,38 @@ bool place(LineParser& p, Place& target) {
     return true;
 }
 
-bool fileName(LineParser& p, std::string& name) {
-    return oneOf(p, name, {"Banks.ini", "Banking.dat"});
+bool fileName(LineParser& p, GameFile& file) {
+    const Named<GameFile> files[] = {{fileNameOf(GameFile::BanksIni), GameFile::BanksIni},
+                                     {fileNameOf(GameFile::BankingDat), GameFile::BankingDat}};
+    return oneOf(p, file, files);
+}
+
+const char* fileNameOf(GameFile file) {
+    switch (file) {
+    case GameFile::BanksIni:
+        return "Banks.ini";
+    case GameFile::BankingDat:
+        return "Banking.dat";
+    case GameFile::Folder:
+        break;
+    }
+    return "folder";
+}
+
+bool hudText(LineParser& p, Action& a) {
+    if (p.word("none")) {
+        a.none = true;
+        return true;
+    }
+    a.texts.emplace_back();
+    if (!text(p, a.texts.back(), "the HUD text", "for example: expect hud \"$50\"")) {
+        return false;
+    }
+    // The warning line below the balance, as the plug-in words it.
+    if (p.word("warning")) {
+        a.texts.back() += std::string(" / ") + saveWarningText;
+    }
+    return true;
 }
 
 } // namespace scenario

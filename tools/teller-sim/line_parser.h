@@ -3,8 +3,8 @@
 
 #include "lexer.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,7 +25,8 @@ struct LineParser {
     int columnHere() const;
     bool atEnd() const { return next >= tokens.size(); }
     const Token* peek() const { return atEnd() ? nullptr : &tokens[next]; }
-    // Takes the next word if it is `expected` (never a quoted text).
+    // Takes the next word if it is `expected` in any case (never a quoted text):
+    // the words of the language are case-insensitive, like the prompt keys.
     bool word(const char* expected);
 };
 
@@ -36,11 +37,11 @@ bool integer(LineParser& p, std::int64_t& value, const char* what, std::int64_t 
 bool money(LineParser& p, std::int64_t& cents);
 // A text in double quotes; `example` is the hint when it is missing.
 bool text(LineParser& p, std::string& value, const char* what, const char* example);
-// A prompt, by its key (unquoted, any case: CashInAll) or by its quoted text; the
-// value is the prompt's text either way.
-bool promptText(LineParser& p, std::string& value);
-// Prompts up to the end of the line, as promptText reads each.
-bool promptTexts(LineParser& p, std::vector<std::string>& values, bool atLeastOne);
+// A prompt, by its key (unquoted, any case: CashInAll) or by its quoted text as
+// the prompt table has it; a near miss of either is refused with a "did you mean".
+bool prompt(LineParser& p, PromptKey& key);
+// Prompts up to the end of the line, as prompt() reads each.
+bool prompts(LineParser& p, std::vector<PromptKey>& keys, bool atLeastOne);
 // The letter of a counter: A for the first row of the counter table, and so on.
 constexpr char counterLetterOf(int row) {
     return static_cast<char>('A' + row);
@@ -49,10 +50,43 @@ constexpr char counterLetterOf(int row) {
 bool counterLetter(LineParser& p, int& counter);
 // Which letters name counters, for hints.
 std::string counterHint();
-bool oneOf(LineParser& p, std::string& value, std::initializer_list<const char*> words);
 // A counter (its letter, optionally "stand"), "away", or x y z.
 bool place(LineParser& p, Place& target);
+// The HUD's text in quotes, optionally followed by `warning` for the failed-save
+// line below it, or `none`: what `expect hud` and `until hud` compare.
+bool hudText(LineParser& p, Action& a);
+
+// A word of the language and the value it stands for.
+template <class T> struct Named {
+    const char* name;
+    T value;
+};
+
+// Fails at the next word, which is none of `names`, listing them.
+bool noneOf(LineParser& p, const std::vector<std::string>& names);
+
+// The value of the next word, which must be one of `choices`.
+template <class T, std::size_t N>
+bool oneOf(LineParser& p, T& value, const Named<T> (&choices)[N]) {
+    std::vector<std::string> names;
+    for (const Named<T>& choice : choices) {
+        if (p.word(choice.name)) {
+            value = choice.value;
+            return true;
+        }
+        names.emplace_back(choice.name);
+    }
+    return noneOf(p, names);
+}
+
+// The parsers several rows share: nothing after the words of the row, and an
+// amount of money into the action's number.
+bool nothingMore(LineParser& p, Action& a);
+bool amount(LineParser& p, Action& a);
+
 // One of the two files the plug-in reads.
-bool fileName(LineParser& p, std::string& name);
+bool fileName(LineParser& p, GameFile& file);
+// The name of a game file in the game folder ("folder" for the folder itself).
+const char* fileNameOf(GameFile file);
 
 } // namespace scenario

@@ -34,6 +34,11 @@ std::string shownHud() {
     return shown;
 }
 
+std::string hudAsChecked() {
+    const std::string shown = shownHud();
+    return shown.empty() ? "HUD: nothing" : "HUD: " + shown;
+}
+
 std::string placeOf(const Vec3& position) {
     const auto& counters = sim::bankCounters();
     for (std::size_t i = 0; i < counters.size(); ++i) {
@@ -57,30 +62,46 @@ bool blipsDaytimeOnly() {
     });
 }
 
-std::string doorSummary() {
+scenario::Doors doorsNow() {
     const sim::SitesWorld& sites = sim::world().sites;
     if (sites.doorSets.empty()) {
-        return "untouched";
+        return scenario::Doors::Untouched;
     }
     int locked = 0;
     for (const auto& [door, state] : sites.doors) {
         locked += state != 0 ? 1 : 0;
     }
     if (locked == 0) {
-        return "unlocked";
+        return scenario::Doors::Unlocked;
     }
-    return locked == static_cast<int>(sites.doors.size()) ? "locked" : "mixed";
+    return locked == static_cast<int>(sites.doors.size()) ? scenario::Doors::Locked
+                                                          : scenario::Doors::Mixed;
 }
 
-std::string taskName() {
-    switch (sim::world().visit.playerTask.activity) {
+const char* doorsName(scenario::Doors doors) {
+    switch (doors) {
+    case scenario::Doors::Unlocked:
+        return "unlocked";
+    case scenario::Doors::Locked:
+        return "locked";
+    case scenario::Doors::Mixed:
+        return "mixed";
+    case scenario::Doors::Untouched:
+        break;
+    }
+    return "untouched";
+}
+
+const char* taskName(sim::Activity activity) {
+    switch (activity) {
     case sim::Activity::Walking:
         return "walking";
     case sim::Activity::Scenario:
         return "scenario";
-    default:
-        return "none";
+    case sim::Activity::None:
+        break;
     }
+    return "none";
 }
 
 int spokenCount(const std::string& line) {
@@ -104,8 +125,8 @@ Snapshot capture() {
     s.place = placeOf(world.player.position);
     s.blips = static_cast<int>(sim::liveBlips(world).size());
     s.blipsDaytimeOnly = blipsDaytimeOnly();
-    s.doors = doorSummary();
-    s.task = taskName();
+    s.doors = doorsName(doorsNow());
+    s.task = taskName(world.visit.playerTask.activity);
     s.spoken = world.visit.spoken.size();
     s.lastSpoken = world.visit.spoken.empty() ? "" : world.visit.spoken.back().text;
     return s;

@@ -2,6 +2,7 @@
 // What a player sees of the game between two steps, and how it changed.
 
 #include "native/types.h"
+#include "scenario.h"
 
 #include <cstdint>
 #include <string>
@@ -33,12 +34,18 @@ std::vector<std::string> changes(const Snapshot& before, const Snapshot& after);
 std::string money(std::int64_t cents);
 // The HUD's main text line without its font markup; "" when nothing is drawn.
 std::string shownHud();
+// "HUD: $70", or "HUD: nothing": what `expect hud` and `until hud` compare.
+std::string hudAsChecked();
 // "counter A" when within a counter's reach, "away" otherwise.
 std::string placeOf(const Vec3& position);
 // Whether every live blip carries the daytime-only modifier.
 bool blipsDaytimeOnly();
-std::string doorSummary();
-std::string taskName();
+// The bank doors as the player finds them.
+scenario::Doors doorsNow();
+// "untouched", "unlocked", "locked", "mixed": the words of `expect doors`.
+const char* doorsName(scenario::Doors doors);
+// "none", "walking", "scenario": the words of `expect task`.
+const char* taskName(sim::Activity activity);
 int spokenCount(const std::string& line);
 
 } // namespace teller

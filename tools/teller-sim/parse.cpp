@@ -18,7 +18,7 @@ void parseLine(LineParser& p, Action& action) {
     }
     for (const VerbRow& row : verbTable()) {
         if (matchWords(p, row.name) || (row.alias != nullptr && matchWords(p, row.alias))) {
-            action.verb = row.verb;
+            action.verb = &row;
             if (row.parse(p, action) && !p.atEnd()) {
                 p.fail(p.peek()->column, "unexpected \"" + p.peek()->text + "\"",
                        "nothing more belongs on this line");
@@ -26,8 +26,9 @@ void parseLine(LineParser& p, Action& action) {
             return;
         }
     }
-    p.fail(p.tokens.front().column, "unknown verb \"" + p.tokens.front().text + "\"",
-           "verbs: " + verbNames());
+    const std::string& first = p.tokens.front().text;
+    p.fail(p.tokens.front().column, "unknown verb \"" + first + "\"",
+           nearVerb(first) + "verbs: " + verbNames());
 }
 
 } // namespace

@@ -2,18 +2,37 @@
 
 #include "verb_table.h"
 
+#include "command_line.h"
+#include "near_miss.h"
+
 #include <sstream>
+#include <vector>
 
 namespace scenario {
 namespace {
 
 // A markdown table cell: a `|` inside code still splits the row unless escaped.
-std::string cell(const char* text) {
+std::string cell(const std::string& text) {
     std::string out;
-    for (const char* c = text; *c != '\0'; ++c) {
-        out += *c == '|' ? "\\|" : std::string(1, *c);
+    for (const char c : text) {
+        out += c == '|' ? "\\|" : std::string(1, c);
     }
     return out;
+}
+
+// The words that can start a row: each row's first word, and its alias.
+template <class Rows> std::vector<std::string> firstWords(const Rows& rows) {
+    std::vector<std::string> words;
+    for (const auto& row : rows) {
+        const std::string name = row.name;
+        words.push_back(name.substr(0, name.find(' ')));
+        if constexpr (requires { row.alias; }) {
+            if (row.alias != nullptr) {
+                words.emplace_back(row.alias);
+            }
+        }
+    }
+    return words;
 }
 
 template <class Rows> std::string names(const Rows& rows) {
@@ -52,6 +71,14 @@ std::string checkNames() {
     return names(checkTable());
 }
 
+std::string nearVerb(const std::string& word) {
+    return didYouMean(word, firstWords(verbTable()));
+}
+
+std::string nearCheck(const std::string& word) {
+    return didYouMean(word, firstWords(checkTable()));
+}
+
 std::string referenceMarkdown() {
     std::string out = "| verb | what it does |\n|---|---|\n";
     for (const VerbRow& row : verbTable()) {
@@ -60,6 +87,14 @@ std::string referenceMarkdown() {
     out += "\n| check, after `expect` | passes when |\n|---|---|\n";
     for (const CheckRow& row : checkTable()) {
         out += "| `" + cell(row.usage) + "` | " + cell(row.meaning) + " |\n";
+    }
+    out += "\n| option | what it does |\n|---|---|\n";
+    for (const teller::OptionRow& row : teller::optionTable()) {
+        out += "| `" + cell(row.usage) + "` | " + cell(row.meaning) + " |\n";
+    }
+    out += "\n| exit code | when |\n|---|---|\n";
+    for (const teller::ExitCodeRow& row : teller::exitCodeTable()) {
+        out += "| " + std::to_string(row.code) + " | " + cell(row.meaning) + " |\n";
     }
     return out;
 }
@@ -73,9 +108,12 @@ std::string helpText() {
     for (const CheckRow& row : checkTable()) {
         out += "  " + std::string(row.usage) + "\n";
     }
-    return out + "Texts are in double quotes; a PROMPT is its key (CashInAll) or its text, a "
-                 "counter its letter (A for the first row).\n--reference explains every verb and "
-                 "check.\n";
+    out += "Texts are in double quotes; a PROMPT is its key (CashInAll) or its text, a counter "
+           "its letter (A for the first row); verbs and words in any case.\nExit codes:\n";
+    for (const teller::ExitCodeRow& row : teller::exitCodeTable()) {
+        out += "  " + std::to_string(row.code) + "  " + row.meaning + "\n";
+    }
+    return out + "--reference explains every verb, check and option.\n";
 }
 
 } // namespace scenario

@@ -31,6 +31,10 @@ void text(const Step& step, std::FILE* out, bool failuresOnly) {
                          step.action->source.c_str(), failure.expected.c_str(),
                          failure.seen.c_str());
         }
+        if (!step.notModelled.empty()) {
+            std::fprintf(out, "line %d: %s\n  not modelled here: %s\n", line,
+                         step.action->source.c_str(), step.notModelled.c_str());
+        }
         return;
     }
     std::fprintf(out, "line %-3d %-14s %s\n", line, frames(step).c_str(),
@@ -45,6 +49,9 @@ void text(const Step& step, std::FILE* out, bool failuresOnly) {
     for (const Failure& failure : step.failures) {
         std::fprintf(out, "             FAILED: expected %s\n                     seen %s\n",
                      failure.expected.c_str(), failure.seen.c_str());
+    }
+    if (!step.notModelled.empty()) {
+        std::fprintf(out, "             NOT MODELLED HERE: %s\n", step.notModelled.c_str());
     }
     if (step.expectation && step.failures.empty()) {
         std::fprintf(out, "             ok\n");
@@ -81,6 +88,9 @@ void json(const Step& step, std::FILE* out) {
     if (step.expectation) {
         line +=
             std::string(",\"expectation\":") + (step.failures.empty() ? "\"met\"" : "\"failed\"");
+    }
+    if (!step.notModelled.empty()) {
+        line += ",\"not_modelled\":" + jsonString(step.notModelled);
     }
     if (!step.trace.empty()) {
         line += ",\"trace\":" + jsonList(step.trace);

@@ -3,6 +3,7 @@
 #include "observe.h"
 #include "picture.h"
 #include "run_state.h"
+#include "trace_text.h"
 #include "verb_table.h"
 
 #include "sim/dispatch.h"
@@ -16,7 +17,6 @@ namespace teller {
 namespace {
 
 using scenario::Action;
-using scenario::Verb;
 
 bool shownInTrace(const TraceFilter& filter, const sim::TraceEntry& entry) {
     if (entry.frame < filter.firstFrame || entry.frame > filter.lastFrame) {
@@ -36,10 +36,11 @@ bool shownInTrace(const TraceFilter& filter, const sim::TraceEntry& entry) {
 }
 
 void keepTrace(Run& run) {
+    rememberPrompts(run.promptTexts);
     for (const sim::TraceEntry& entry : sim::world().trace) {
         if (shownInTrace(run.options.traceFilter, entry)) {
             run.step->trace.push_back("frame " + std::to_string(entry.frame) + ": " +
-                                      sim::describeCall(sim::world(), entry));
+                                      describeTracedCall(entry, run.promptTexts));
         }
     }
     sim::world().trace.clear();
@@ -61,15 +62,10 @@ void playStep(Run& run, const Action& action, Step& step) {
     step.action = &action;
     run.step = &step;
     const Snapshot before = capture();
-    scenario::verbRow(action.verb).act(run, action);
+    action.verb->act(run, action);
     collectFaults(run);
-    if (action.verb != Verb::Write && action.verb != Verb::Expect) {
-        const auto seen = changes(before, capture());
-        step.changes.insert(step.changes.end(), seen.begin(), seen.end());
-    }
-    if (action.verb == Verb::Write || action.verb == Verb::Remove) {
-        run.saveWatch.last = identityOf("Banking.dat"); // the scenario's own write
-    }
+    const auto seen = changes(before, capture());
+    step.changes.insert(step.changes.end(), seen.begin(), seen.end());
 }
 
 } // namespace
@@ -83,11 +79,25 @@ void stop(Run& run, std::string expected, std::string seen) {
     run.step->stopsTheRun = true;
 }
 
+void expectEqual(Run& run, const std::string& expected, const std::string& seen) {
+    if (expected != seen) {
+        fail(run, expected, seen);
+    }
+}
+
+void notModelled(Run& run, std::string reason) {
+    run.step->notModelled = std::move(reason);
+    run.step->stopsTheRun = true;
+}
+
 bool playFrame(Run& run) {
     if (run.framesPlayed >= run.options.maxFrames) {
         stop(run, "at most " + std::to_string(run.options.maxFrames) + " frames in all",
              "the scenario ran past its frame bound (raise it with --max-frames)");
         return false;
+    }
+    if (run.options.trace) {
+        rememberPrompts(run.promptTexts); // the prompts a frame may remove
     }
     if (!sim::runFrame()) {
         stop(run, "a running script", "no script is running: \"start\" it first");
@@ -138,12 +148,16 @@ Outcome runScenario(const std::vector<Action>& actions, const Options& options,
     sim::world().keepWholeTrace = options.trace;
     run.saveWatch.last = identityOf("Banking.dat");
     Outcome outcome;
-    for (const Action& action : actions) {
+    for (std::size_t i = 0; i < actions.size(); ++i) {
         Step step;
-        playStep(run, action, step);
+        playStep(run, actions[i], step);
         outcome.failed += static_cast<int>(step.failures.size());
         outcome.passed += step.expectation && step.failures.empty() ? 1 : 0;
         report(step, context);
+        if (!step.notModelled.empty()) {
+            outcome.notModelledLine = actions[i].line;
+            outcome.skipped = static_cast<int>(actions.size() - i);
+        }
         if (step.stopsTheRun) {
             break;
         }

@@ -41,11 +41,14 @@ struct Step {
     std::vector<std::string> trace;
     bool expectation = false;
     bool stopsTheRun = false;
+    std::string notModelled; // why this system cannot model the step, if it cannot
 };
 
 struct Outcome {
-    int passed = 0; // expectations met
-    int failed = 0; // failures of any kind
+    int passed = 0;          // expectations met
+    int failed = 0;          // failures of any kind
+    int skipped = 0;         // steps not played: one not modelled here and those after it
+    int notModelledLine = 0; // the line of the step not modelled here, 0 if none
 };
 
 // Runs every action; `report` is called after each step.

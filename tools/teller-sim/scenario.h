@@ -3,76 +3,51 @@
 // Parsing checks the whole file before anything runs.
 
 #include "sim/player.h"
+#include "ui/prompt_table.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace scenario {
 
-// One value per row of the verb table (verb_table.cpp), in the same order.
-enum class Verb {
-    Write,
-    Remove,
-    Protect,
-    Ini,
-    Start,
-    Stop,
-    Restart,
-    RestartScript, // `restart script`: parsed by the restart row
-    Hour,
-    Cash,
-    Place,
-    Walk,
-    Target,
-    Complete,
-    Frames,
-    Until,
-    UntilSaved, // `until saved`: its own row, before the until row
-    UntilHud,   // `until hud`: its own row, before the until row
-    Die,
-    Revive,
-    Vanish,
-    Speech,
-    Expect,
-};
-
-// One value per row of the check table (check_table.cpp), in the same order.
-enum class Check {
-    Offered,
-    NotOffered,
-    Menu,
-    Hud,
-    Cash,
-    Balance,
-    File,
-    Doors,
-    Blips,
-    Said,
-    Task,
-    Frame,
-};
-
-enum class Condition { Arrived, Offered, Frame };
+struct VerbRow;  // verb_table.h
+struct CheckRow; // verb_table.h
 
 // Where a place or walk goes: a counter (its row in the counter table: 0 for A),
 // its stand spot, away from every counter, or a point; the player's own kind of place.
 using Place = sim::Place;
 
+// The files of the game folder a scenario writes, removes or protects.
+enum class GameFile { BanksIni, BankingDat, Folder };
+
+// What `expect doors` can see of the bank doors.
+enum class Doors { Untouched, Unlocked, Locked, Mixed };
+
+// One line of a scenario, read into the values its verb's action uses: the
+// player interface's own types where it has them. A field belongs to the verbs
+// (and checks) its comment names; the rest keep their defaults.
 struct Action {
     int line = 0;
-    std::string source; // the line as written, for the transcript
-    Verb verb = Verb::Frames;
-    Check check = Check::Frame;
-    Condition condition = Condition::Frame;
-    std::string file;               // Write, Remove, Protect
-    std::vector<std::string> texts; // prompt texts, file contents, HUD, lines, ini pairs
-    std::int64_t number = 0;        // counts, hours, cents, frames, bounds
-    std::int64_t bound = 0;         // the waits: the most frames they may take
-    int counter = 0;                // Target, Vanish: the counter's row, 0 for A
-    std::string word;               // Target kind, door/task/speech state, blip flag
-    bool none = false;              // Hud, File, UntilHud: "none"
-    Place place;
+    std::string source;                   // the line as written, for the transcript
+    const VerbRow* verb = nullptr;        // the verb's row: its parser and its action
+    const CheckRow* check = nullptr;      // expect: the check's row
+    GameFile file = GameFile::BankingDat; // write, remove, protect
+    bool readOnly = false;                // protect
+    std::vector<std::string> texts;       // file contents, ini pairs, HUD, lines, log text, bytes
+    std::vector<PromptKey> prompts;       // complete, offered, not offered, menu
+    std::int64_t number = 0;              // counts, hours, cents, frames, kept file's number
+    std::int64_t bound = 0;               // the waits: the most frames they may take
+    Place place;                          // place, walk
+    sim::TargetKind target = sim::TargetKind::None; // target
+    int counter = 0;                          // target clerk, vanish: the counter's row, 0 for A
+    sim::Condition wait;                      // until
+    bool speechAllowed = true;                // speech
+    Doors doors = Doors::Untouched;           // expect doors
+    sim::Activity task = sim::Activity::None; // expect task
+    std::optional<bool> daytimeOnly;          // expect blips: the mark asked about, if any
+    bool none = false;                        // expect hud, file, kept; until hud: "none"
 };
 
 // An error refuses the file; a warning is printed and the file still runs.

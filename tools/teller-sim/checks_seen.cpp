@@ -1,0 +1,188 @@
+// The checks of what the player sees in the game: prompts, the HUD, cash, doors,
+// blips, speech, the player's task and the frame count.
+
+#include "observe.h"
+#include "run_state.h"
+#include "verb_table.h"
+
+#include "sim/player.h"
+#include "sim/sim.h"
+#include "sim/world_sites.h"
+#include "world/counters.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace scenario {
+namespace {
+
+using teller::fail;
+using teller::Run;
+
+bool parseSomePrompts(LineParser& p, Action& a) {
+    return prompts(p, a.prompts, true);
+}
+
+void expectOffered(Run& run, const Action& a, bool wanted) {
+    for (const PromptKey key : a.prompts) {
+        const std::string text = promptText(key);
+        if (sim::offered(text) != wanted) {
+            fail(run, (wanted ? "" : "not ") + teller::quoted(text) + " offered",
+                 teller::offeredList());
+        }
+    }
+}
+
+void offered(Run& run, const Action& a) {
+    expectOffered(run, a, true);
+}
+
+void notOffered(Run& run, const Action& a) {
+    expectOffered(run, a, false);
+}
+
+bool parseMenu(LineParser& p, Action& a) {
+    return prompts(p, a.prompts, false);
+}
+
+void menu(Run& run, const Action& a) {
+    std::vector<std::string> wanted;
+    std::string list;
+    for (const PromptKey key : a.prompts) {
+        wanted.emplace_back(promptText(key));
+        list += (list.empty() ? "" : ", ") + teller::quoted(wanted.back());
+    }
+    auto seen = sim::offeredTexts();
+    std::sort(seen.begin(), seen.end());
+    std::sort(wanted.begin(), wanted.end());
+    if (seen != wanted) {
+        fail(run, list.empty() ? "nothing offered" : "exactly " + list + " offered",
+             teller::offeredList());
+    }
+}
+
+void hud(Run& run, const Action& a) {
+    teller::expectEqual(run, a.none ? "HUD: nothing" : "HUD: " + a.texts[0],
+                        teller::hudAsChecked());
+}
+
+void cash(Run& run, const Action& a) {
+    teller::expectEqual(run, "cash " + teller::money(a.number),
+                        "cash " + teller::money(sim::world().visit.cash));
+}
+
+bool parseDoors(LineParser& p, Action& a) {
+    const Named<Doors> states[] = {{teller::doorsName(Doors::Locked), Doors::Locked},
+                                   {teller::doorsName(Doors::Unlocked), Doors::Unlocked},
+                                   {teller::doorsName(Doors::Untouched), Doors::Untouched}};
+    return oneOf(p, a.doors, states);
+}
+
+void doors(Run& run, const Action& a) {
+    teller::expectEqual(run, std::string("doors ") + teller::doorsName(a.doors),
+                        std::string("doors ") + teller::doorsName(teller::doorsNow()));
+}
+
+bool parseBlips(LineParser& p, Action& a) {
+    if (p.word("all")) {
+        a.number = counterCount; // one per counter of the table
+    } else if (!integer(p, a.number, "the number of blips", 0, 1000000,
+                        "write a whole number of blips, or all (one per counter)")) {
+        return false;
+    }
+    if (p.word("daytime-only")) {
+        a.daytimeOnly = true;
+    } else if (p.word("not")) {
+        if (!p.word("daytime-only")) {
+            return p.fail(p.columnHere(), "expected \"daytime-only\" after \"not\"",
+                          "write: expect blips all not daytime-only");
+        }
+        a.daytimeOnly = false;
+    }
+    return true;
+}
+
+std::string daytimeMark(bool daytimeOnly) {
+    return daytimeOnly ? " daytime-only" : " not daytime-only";
+}
+
+void blips(Run& run, const Action& a) {
+    const int live = static_cast<int>(sim::liveBlips(sim::world()).size());
+    std::string seen = std::to_string(live) + " blips";
+    std::string wanted = std::to_string(a.number) + " blips";
+    if (a.daytimeOnly) {
+        seen += daytimeMark(teller::blipsDaytimeOnly());
+        wanted += daytimeMark(*a.daytimeOnly);
+    }
+    teller::expectEqual(run, wanted, seen);
+}
+
+bool parseSaid(LineParser& p, Action& a) {
+    a.texts.emplace_back();
+    return text(p, a.texts.back(), "the spoken line",
+                "for example: expect said \"PLAYER_SHOP_THANKS_NEUTRAL\" 1") &&
+           integer(p, a.number, "how often it was said", 0, INT32_MAX);
+}
+
+void said(Run& run, const Action& a) {
+    const std::string line = teller::quoted(a.texts[0]) + " said ";
+    teller::expectEqual(run, line + std::to_string(a.number) + " times",
+                        line + std::to_string(teller::spokenCount(a.texts[0])) + " times");
+}
+
+bool parseTask(LineParser& p, Action& a) {
+    const Named<sim::Activity> tasks[] = {
+        {teller::taskName(sim::Activity::None), sim::Activity::None},
+        {teller::taskName(sim::Activity::Walking), sim::Activity::Walking},
+        {teller::taskName(sim::Activity::Scenario), sim::Activity::Scenario}};
+    return oneOf(p, a.task, tasks);
+}
+
+void task(Run& run, const Action& a) {
+    teller::expectEqual(run, std::string("task ") + teller::taskName(a.task),
+                        std::string("task ") +
+                            teller::taskName(sim::world().visit.playerTask.activity));
+}
+
+bool parseFrame(LineParser& p, Action& a) {
+    return integer(p, a.number, "the frame", 0, INT64_MAX / 2);
+}
+
+void frame(Run& run, const Action& a) {
+    teller::expectEqual(run, "frame " + std::to_string(a.number),
+                        "frame " + std::to_string(sim::world().frame));
+}
+
+const CheckRow checks[] = {
+    {"offered", "offered PROMPT ...", "each of these prompts is offered", parseSomePrompts,
+     offered},
+    {"not offered", "not offered PROMPT ...", "none of these is offered", parseSomePrompts,
+     notOffered},
+    {"menu", "menu [PROMPT ...]", "exactly these prompts are offered, no other", parseMenu, menu},
+    {"hud", "hud \"$50\" [warning]|none",
+     "the HUD's balance text without its markup (a line below the balance follows after ` / `), "
+     "or none; `warning` adds the plug-in's failed-save warning line (`saveWarningText`) below "
+     "the balance",
+     hudText, hud},
+    {"cash", "cash $x", "the cash the player carries", amount, cash},
+    {"doors", "doors locked|unlocked|untouched",
+     "the bank doors, untouched until the plug-in first sets one", parseDoors, doors},
+    {"blips", "blips N|all [daytime-only|not daytime-only]",
+     "the live blips (`all`: one per counter of `counterSpots`), and whether all carry the "
+     "daytime-only mark",
+     parseBlips, blips},
+    {"said", "said \"line\" N",
+     "the player has spoken that line N times since the game started (`restart` starts the count "
+     "anew)",
+     parseSaid, said},
+    {"task", "task none|walking|scenario", "the player's task", parseTask, task},
+    {"frame", "frame N", "the frame count", parseFrame, frame},
+};
+
+} // namespace
+
+std::span<const CheckRow> seenChecks() {
+    return checks;
+}
+
+} // namespace scenario
