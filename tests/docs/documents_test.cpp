@@ -81,6 +81,14 @@ TEST(DocumentsTest, TheGuideAndReadmeGiveTheOpeningHours) {
                      "The banks open from hour " + std::to_string(firstOpenHour) + " to " +
                          std::to_string(lastOpenHour),
                      from));
+    // teller-sim's reference, which README holds word for word.
+    EXPECT_TRUE(says("README.md",
+                     "the banks open from " + std::to_string(firstOpenHour) + " to " +
+                         std::to_string(lastOpenHour) + " and close from " +
+                         std::to_string((lastOpenHour + 1) % 24) + " to " +
+                         std::to_string((firstOpenHour + 23) % 24),
+                     "firstOpenHour and lastOpenHour: write them into the hour verb of "
+                     "tools/teller-sim/verbs_game.cpp, then its --reference here"));
 }
 
 TEST(DocumentsTest, TheGuideNamesEveryPromptAPlayerIsOffered) {

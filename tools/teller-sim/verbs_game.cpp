@@ -8,6 +8,8 @@
 #include "sim/sim.h"
 #include "sim/world_sites.h"
 
+#include "world/bank_sites.h"
+
 #include <cstdint>
 
 namespace scenario {
@@ -51,9 +53,11 @@ void restart(Run& run, const Action&) {
 bool parseHour(LineParser& p, Action& a) {
     // The game's clock runs 0 to 23; the plug-in takes any other hour as closed,
     // so every 32-bit answer the native could give is allowed.
-    return integer(p, a.number, "the hour", INT32_MIN, INT32_MAX,
-                   "write the clock's hour, 0 to 23 (any 32-bit number is allowed: the plug-in "
-                   "treats hours outside 6 to 23 as closed)");
+    static const std::string hint =
+        "write the clock's hour, 0 to 23 (any 32-bit number is allowed: the plug-in treats "
+        "hours outside " +
+        std::to_string(firstOpenHour) + " to " + std::to_string(lastOpenHour) + " as closed)";
+    return integer(p, a.number, "the hour", INT32_MIN, INT32_MAX, hint.c_str());
 }
 
 void hour(Run&, const Action& a) {
