@@ -1,6 +1,8 @@
 #include "sim/game_folder.h"
 
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <system_error>
 
 namespace sim {
@@ -40,6 +42,16 @@ void removeGameFolder(const std::filesystem::path& folder) {
         fs::permissions(entry->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
     }
     fs::remove_all(folder, ignored);
+}
+
+std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
 }
 
 } // namespace sim

@@ -4,6 +4,7 @@
 // same machine, ever share a file.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace sim {
@@ -14,5 +15,7 @@ namespace sim {
 std::filesystem::path makeGameFolder(const std::string& name);
 // Removes the folder and all it holds, even files or folders made read-only.
 void removeGameFolder(const std::filesystem::path& folder);
+// All the bytes of a file, as they are on disk; nullopt if it cannot be opened.
+std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 
 } // namespace sim

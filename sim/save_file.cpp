@@ -1,7 +1,6 @@
 #include "sim/save_file.h"
 
-#include <fstream>
-#include <iterator>
+#include "sim/game_folder.h"
 
 namespace sim {
 namespace {
@@ -110,12 +109,11 @@ SaveFileNumbers readSaveFileNumbers(std::string_view bytes) {
 }
 
 std::optional<SaveFileNumbers> savedNumbers() {
-    std::ifstream file("Banking.dat", std::ios::binary);
-    if (!file) {
+    const auto bytes = readWholeFile("Banking.dat");
+    if (!bytes) {
         return std::nullopt;
     }
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    return readSaveFileNumbers(bytes);
+    return readSaveFileNumbers(*bytes);
 }
 
 } // namespace sim

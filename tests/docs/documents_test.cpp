@@ -2,6 +2,7 @@
 // opening hours and the prompts a player is offered. A change to a table fails
 // here with the sentence to write, until the documents follow it.
 
+#include "sim/game_folder.h"
 #include "ui/prompt_table.h"
 #include "world/bank_sites.h"
 #include "world/counters.h"
@@ -15,10 +16,7 @@
 namespace {
 
 std::string sourceFile(const char* name) {
-    std::ifstream file(std::string(TELLER_SOURCE_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return sim::readWholeFile(std::filesystem::path(TELLER_SOURCE_DIR) / name).value_or("");
 }
 
 std::string numberWord(int n) {

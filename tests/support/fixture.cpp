@@ -35,10 +35,7 @@ void GameTest::writeFile(const std::string& name, const std::string& contents) {
 }
 
 std::string GameTest::readFile(const std::string& name) const {
-    std::ifstream file(workDir / name, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return sim::readWholeFile(workDir / name).value_or("");
 }
 
 bool GameTest::fileExists(const std::string& name) const {

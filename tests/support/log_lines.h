@@ -1,6 +1,8 @@
 #pragma once
 // Teller.log as a player reads it: its lines, each ended by CR LF.
 
+#include "sim/game_folder.h"
+
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -10,10 +12,7 @@
 #include <vector>
 
 inline std::string logBytes(const std::filesystem::path& folder) {
-    std::ifstream file(folder / "Teller.log", std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
+    return sim::readWholeFile(folder / "Teller.log").value_or("");
 }
 
 // The lines of the log; a line not ended by CR LF shows as a fault of its own.

@@ -4,6 +4,7 @@
 #include "picture.h"
 #include "runner.h"
 #include "scenario.h"
+#include "sim/game_folder.h"
 #include "ui/prompt_table.h"
 
 #include <gmock/gmock.h>
@@ -73,15 +74,12 @@ std::string pictureAtTheCounter() {
     options.picture = (folder / "last.svg").string();
     const auto outcome = teller::runScenario(parsed.actions, options, ignoreStep, nullptr);
     EXPECT_EQ(outcome.failed, 0);
-    std::ostringstream svg;
-    {
-        std::ifstream file(options.picture);
-        svg << file.rdbuf();
-    } // closed before the folder goes: Windows removes no open file
+    // Read, and closed, before the folder goes: Windows removes no open file.
+    const std::string svg = sim::readWholeFile(options.picture).value_or("");
     fs::current_path(before);
     std::error_code ignored;
     fs::remove_all(folder, ignored);
-    return svg.str();
+    return svg;
 }
 
 TEST(Picture, ShowsTheHudTheIconAndTheMenuOfTheLastFrame) {

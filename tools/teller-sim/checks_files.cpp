@@ -8,6 +8,7 @@
 
 #include "account/account.h"
 #include "native/log.h"
+#include "sim/game_folder.h"
 #include "sim/save_file.h"
 
 #include <sstream>
@@ -21,7 +22,7 @@ using teller::Run;
 // A file that does not hold two clean numbers is shown as what it holds: what
 // the plug-in makes of it is not a balance the file states.
 std::string shownBalanceInFile() {
-    const auto bytes = teller::readWholeFile("Banking.dat");
+    const auto bytes = sim::readWholeFile("Banking.dat");
     if (!bytes) {
         return "no Banking.dat";
     }
@@ -49,7 +50,7 @@ bool bytesOrNone(LineParser& p, Action& a, const char* example) {
 
 // "Banking.dat "5000 0"", or "no Banking.dat".
 void expectFile(Run& run, const Action& a, const std::string& name) {
-    const auto bytes = teller::readWholeFile(name.c_str());
+    const auto bytes = sim::readWholeFile(name.c_str());
     teller::expectEqual(run, a.none ? "no " + name : name + " " + teller::quoted(a.texts[0]),
                         bytes ? name + " " + teller::quoted(*bytes) : "no " + name);
 }
@@ -88,7 +89,7 @@ bool parseLog(LineParser& p, Action& a) {
 void log(Run& run, const Action& a) {
     const std::string wanted = a.texts[0];
     const std::string expected = "a line of Teller.log holding " + teller::quoted(wanted);
-    const auto bytes = teller::readWholeFile(logFileName);
+    const auto bytes = sim::readWholeFile(logFileName);
     if (!bytes) {
         return fail(run, expected, "no Teller.log");
     }

@@ -1,7 +1,6 @@
 #include "file_watch.h"
 
-#include <fstream>
-#include <sstream>
+#include "sim/game_folder.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -45,16 +44,6 @@ std::optional<FileIdentity> identityOf(const char* path) {
 }
 #endif
 
-std::optional<std::string> readWholeFile(const char* path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 std::optional<std::string> writtenSince(FileWatch& watch) {
     const auto now = identityOf(watch.path);
     if (now == watch.last) {
@@ -64,7 +53,7 @@ std::optional<std::string> writtenSince(FileWatch& watch) {
     if (!now) {
         return std::nullopt;
     }
-    return readWholeFile(watch.path);
+    return sim::readWholeFile(watch.path);
 }
 
 } // namespace teller

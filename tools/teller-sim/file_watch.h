@@ -16,7 +16,6 @@ struct FileIdentity {
 };
 
 std::optional<FileIdentity> identityOf(const char* path);
-std::optional<std::string> readWholeFile(const char* path);
 
 struct FileWatch {
     const char* path;

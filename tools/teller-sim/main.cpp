@@ -25,14 +25,9 @@ namespace fs = std::filesystem;
 namespace {
 
 bool readScenario(const std::string& path, std::string& text) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return false;
-    }
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    text = contents.str();
-    return true;
+    const auto contents = sim::readWholeFile(path);
+    text = contents.value_or("");
+    return contents.has_value();
 }
 
 std::string lineOf(const std::string& text, int line) {
