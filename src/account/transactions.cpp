@@ -84,17 +84,18 @@ void loseCash(bool loseMoneyOnDeath, std::int32_t divisor) {
 struct MoneyKind {
     void (*effect)(std::int32_t amount);
     bool (*covered)(std::int32_t amount);
+    std::int64_t centsPerUnit; // the amount's unit: 1 for cents, 100 for whole dollars
 };
 
 bool alwaysCovered(std::int32_t) {
     return true;
 }
 
-constexpr MoneyKind cashInAll{depositAllCash, [](std::int32_t) { return cashOnHand() > 0; }};
-constexpr MoneyKind cashOut{payOut, balanceCovers};
-constexpr MoneyKind cashOutAll{payOutAll, [](std::int32_t) { return bankBalance > 0; }};
-constexpr MoneyKind takeCredit{giveCredit, alwaysCovered};
-constexpr MoneyKind payOffDebt{takeDebt, alwaysCovered};
+constexpr MoneyKind cashInAll{depositAllCash, [](std::int32_t) { return cashOnHand() > 0; }, 1};
+constexpr MoneyKind cashOut{payOut, balanceCovers, 1};
+constexpr MoneyKind cashOutAll{payOutAll, [](std::int32_t) { return bankBalance > 0; }, 1};
+constexpr MoneyKind takeCredit{giveCredit, alwaysCovered, 100};
+constexpr MoneyKind payOffDebt{takeDebt, alwaysCovered, 100};
 
 // One transaction: its kind and the amount it moves. Rows are in MoneyAction order.
 struct MoneyRow {
@@ -126,6 +127,11 @@ void runTransactions(ActionCompleted completed) {
             moneyRows[i].kind.effect(moneyRows[i].amount);
         }
     }
+}
+
+std::int64_t actionAmountCents(MoneyAction action) {
+    const MoneyRow& row = moneyRows[static_cast<int>(action)];
+    return row.amount * row.kind.centsPerUnit;
 }
 
 bool actionCovered(MoneyAction action) {

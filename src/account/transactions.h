@@ -64,6 +64,8 @@ void takeCash(std::int32_t cents);
 
 // Every transaction whose prompt completed() reports moves its money, in a fixed order.
 void runTransactions(ActionCompleted completed);
+// The fixed amount a transaction moves, in cents; 0 for one that moves what there is.
+std::int64_t actionAmountCents(MoneyAction action);
 // Whether the balance (or, for a cash-in, the cash on hand) covers the action now;
 // the deposit menu withdraws what is not covered.
 bool actionCovered(MoneyAction action);

@@ -59,14 +59,14 @@ static_assert(everyTransactionHasOnePrompt(),
               "each transaction of TELLER_TRANSACTIONS is named by exactly one prompt's row "
               "(src/ui/prompt_list.h)");
 
-PromptKey promptKeyOf(MoneyAction action) {
+} // namespace
+
+PromptKey moneyPromptOf(MoneyAction action) {
     return static_cast<PromptKey>(promptOfAction(static_cast<int>(action)));
 }
 
-} // namespace
-
 bool moneyPromptCompleted(MoneyAction action) {
-    return promptCompleted(promptHandle(promptKeyOf(action)));
+    return promptCompleted(promptHandle(moneyPromptOf(action)));
 }
 
 bool moneyOptionCovered(PromptKey option) {

@@ -5,6 +5,8 @@
 #include "account/transactions.h"
 #include "ui/prompt_table.h"
 
+// The prompt that starts the transaction.
+PromptKey moneyPromptOf(MoneyAction action);
 // Whether the prompt of the transaction was completed this frame (one query).
 bool moneyPromptCompleted(MoneyAction action);
 // Whether the balance or the cash covers the money option of this prompt now.

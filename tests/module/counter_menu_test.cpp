@@ -2,6 +2,7 @@
 // only a few task lists at a time, and a prompt offered when the script yielded
 // can still be completed after the menu has moved on.
 
+#include "account/transactions.h"
 #include "support/fixture.h"
 #include "support/visit.h"
 #include "ui/prompt_table.h"
@@ -115,7 +116,7 @@ TEST_F(CounterMenuTest, TheClerkTargetedThroughAVisitLeavesEachControlOnePrompt)
     ASSERT_TRUE(sim::playFrame(watch.driver()));
     EXPECT_EQ(shownBalance(), "$25");
     ASSERT_EQ(watch.press(promptText(PromptKey::CashOut10)), sim::Outcome::Done);
-    EXPECT_EQ(sim::world().visit.cash, 1000);
+    EXPECT_EQ(sim::world().visit.cash, cashOut10Cents);
     ASSERT_EQ(watch.press(promptText(PromptKey::Back)), sim::Outcome::Done);
     ASSERT_EQ(watch.press(promptText(PromptKey::Back)), sim::Outcome::Done);
     ASSERT_TRUE(sim::playFrame(watch.driver()));

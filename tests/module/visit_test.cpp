@@ -277,9 +277,12 @@ TEST_P(BalanceRuleTest, AtACounterOnlyWhatCanBeCoveredIsOffered) {
     }
     sim::world().visit.cash = c.cash;
     sim::runFrame();
-    EXPECT_THAT(sim::offeredTexts(), UnorderedElementsAreArray(c.offered));
+    EXPECT_THAT(sim::offeredTexts(), UnorderedElementsAreArray(c.offered))
+        << "the specified balance rule: $10, $50 and $200 each at least that balance, "
+           "everything above 0, the cash-in some cash";
 }
 
+// The thresholds keep their own copy of the specified amounts on purpose.
 INSTANTIATE_TEST_SUITE_P(
     Thresholds, BalanceRuleTest,
     ::testing::Values(

@@ -3,6 +3,7 @@
 
 #include "account/account.h"
 #include "account/transactions.h"
+#include "host/money_prompts.h"
 #include "support/fixture.h"
 #include "support/visit.h"
 #include "ui/prompt_table.h"
@@ -52,6 +53,24 @@ struct MoneyCase {
 
 void PrintTo(const MoneyCase& c, std::ostream* out) {
     *out << c.name;
+}
+
+// A prompt that names an amount ("Cash-out $10", "$300 credit") moves exactly that
+// amount: a changed amount needs its text changed too, and the other way round.
+TEST(MoneyPromptTest, APromptThatNamesAnAmountMovesIt) {
+    for (int i = 0; i < moneyActionCount; ++i) {
+        const auto action = static_cast<MoneyAction>(i);
+        const std::string text = promptText(moneyPromptOf(action));
+        const std::size_t dollar = text.find('$');
+        if (dollar == std::string::npos) {
+            continue;
+        }
+        const std::int64_t named = std::stoll(text.substr(dollar + 1));
+        EXPECT_EQ(actionAmountCents(action), named * 100)
+            << "\"" << text << "\" names $" << named
+            << ": its amount in TELLER_TRANSACTIONS (src/account/transactions.h) and its text "
+               "in TELLER_PROMPTS (src/ui/prompt_list.h) must agree";
+    }
 }
 
 // The deposit menu open away from the counters, where all five options are offered.
