@@ -315,11 +315,7 @@ TEST_F(VisitTest, AwayFromTheCountersTheOpenMenuOffersEveryOptionAndNoReadout) {
     openDepositMenu();
     placePlayer(Vec3{});
     sim::runFrame();
-    EXPECT_THAT(sim::offeredTexts(),
-                UnorderedElementsAreArray(depositMenu(
-                    {promptText(PromptKey::CashInAll), promptText(PromptKey::CashOut10),
-                     promptText(PromptKey::CashOut50), promptText(PromptKey::CashOut200),
-                     promptText(PromptKey::CashOutAll)})));
+    EXPECT_THAT(sim::offeredTexts(), UnorderedElementsAreArray(menuTexts(depositMenuOrder)));
     const sim::VisitWorld& visit = sim::world().visit;
     EXPECT_THAT(visit.hudTexts, IsEmpty());
     EXPECT_THAT(visit.sprites, IsEmpty());

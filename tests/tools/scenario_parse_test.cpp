@@ -15,6 +15,7 @@
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -158,6 +159,7 @@ const Malformed malformed[] = {
     {"NotACounter", "target clerk a\n", 1, 14, "expected a counter"},
     {"ProtectOtherFile", "protect Banks.ini read-only\n", 1, 9, "unexpected"},
     {"KeptFileZero", "expect kept 0 none\n", 1, 13, "which kept file out of range"},
+    {"MenuNameAndPrompts", "expect menu main Back\n", 1, 18, "unexpected words after the menu"},
     {"KeptWithoutBytes", "expect kept 1\n", 1, 14, "expected the file's bytes"},
     {"LogWithoutText", "expect log Banking.dat\n", 1, 12, "expected a part of a log line"},
 };
@@ -358,5 +360,14 @@ TEST_P(ScenarioMalformed, IsRefusedWithLineColumnAndHint) {
 
 INSTANTIATE_TEST_SUITE_P(Files, ScenarioMalformed, ::testing::ValuesIn(malformed),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// A menu named stands for its prompts as the prompt table lists them.
+TEST(ScenarioParse, AMenuByItsNameIsTheTablesMenu) {
+    const auto parsed = scenario::parse("expect menu deposit\nexpect menu MAIN\n");
+    ASSERT_TRUE(parsed.errors.empty());
+    ASSERT_EQ(parsed.actions.size(), 2u);
+    EXPECT_THAT(parsed.actions[0].prompts, ElementsAreArray(depositMenuOrder));
+    EXPECT_THAT(parsed.actions[1].prompts, ElementsAreArray(mainMenuOrder));
+}
 
 } // namespace

@@ -68,7 +68,7 @@ TEST(ScenarioRun, VisitsEveryCounterOfTheTableByItsLetter) {
         const Played played =
             play("hour 12\nplace " + letter + "\nstart\ntarget clerk " + letter +
                  "\nframes 1\ncomplete Banking\ntarget none\nuntil arrived max 600\n"
-                 "frames 1\nexpect menu Deposits Back\nplace away\nframes 1\n"
+                 "frames 1\nexpect menu main\nplace away\nframes 1\n"
                  "expect blips all\n");
         EXPECT_THAT(played.failures, IsEmpty());
         EXPECT_EQ(played.outcome.passed, 2);

@@ -11,6 +11,7 @@
 #include "world/counters.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace scenario {
@@ -41,8 +42,26 @@ void notOffered(Run& run, const Action& a) {
     expectOffered(run, a, false);
 }
 
+// A menu by its name: its prompts as the plug-in's prompt table lists them, so
+// that a scenario follows a prompt added to the menu.
+template <std::size_t N> void takeMenu(Action& a, const std::array<PromptKey, N>& order) {
+    a.prompts.assign(order.begin(), order.end());
+}
+
 bool parseMenu(LineParser& p, Action& a) {
-    return prompts(p, a.prompts, false);
+    if (p.word("main")) {
+        takeMenu(a, mainMenuOrder);
+    } else if (p.word("deposit")) {
+        takeMenu(a, depositMenuOrder);
+    } else if (p.word("credit")) {
+        takeMenu(a, creditMenuOrder);
+    } else if (p.word("clerk")) {
+        takeMenu(a, clerkMenuOrder);
+    } else {
+        return prompts(p, a.prompts, false);
+    }
+    return p.atEnd() || p.fail(p.columnHere(), "unexpected words after the menu's name",
+                               "write a menu's name (main, deposit, credit, clerk) alone");
 }
 
 void menu(Run& run, const Action& a) {
@@ -158,7 +177,10 @@ const CheckRow checks[] = {
      offered},
     {"not offered", "not offered PROMPT ...", "none of these is offered", parseSomePrompts,
      notOffered},
-    {"menu", "menu [PROMPT ...]", "exactly these prompts are offered, no other", parseMenu, menu},
+    {"menu", "menu [PROMPT ...]|main|deposit|credit|clerk",
+     "exactly these prompts are offered, no other; a menu's name stands for its prompts as the "
+     "prompt table lists them",
+     parseMenu, menu},
     {"hud", "hud \"$50\" [warning]|none",
      "the HUD's balance text without its markup (a line below the balance follows after ` / `), "
      "or none; `warning` adds the plug-in's failed-save warning line (`saveWarningText`) below "
