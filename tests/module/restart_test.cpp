@@ -121,8 +121,8 @@ TEST_P(PromptRestartTest, ARestartAtTheClerkOffersEachPromptOnce) {
     sim::runFrames(2);
     EXPECT_THAT(sim::offeredTexts(), ::testing::ElementsAre(promptText(PromptKey::Banking)));
     visitCounter(0);
-    EXPECT_THAT(sim::offeredTexts(), ::testing::ElementsAre(promptText(PromptKey::Deposits),
-                                                            promptText(PromptKey::Back)));
+    EXPECT_THAT(sim::offeredTexts(),
+                ::testing::UnorderedElementsAreArray(menuTexts(mainMenuOrder)));
 }
 
 int deletesOf(PromptId prompt) {

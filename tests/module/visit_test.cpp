@@ -76,9 +76,9 @@ TEST_F(VisitTest, AFullVisitAsThePlayerSeesIt) {
     sim::world().visit.cash = 25000;
     openDepositMenu();
     // The main menu was shown before "Deposits" was acted on; the deposit menu joins it.
-    EXPECT_THAT(sim::offeredTexts(), UnorderedElementsAreArray({promptText(PromptKey::Deposits),
-                                                                promptText(PromptKey::Back),
-                                                                promptText(PromptKey::CashInAll)}));
+    std::vector<std::string> mainAndCashIn = menuTexts(mainMenuOrder);
+    mainAndCashIn.emplace_back(promptText(PromptKey::CashInAll));
+    EXPECT_THAT(sim::offeredTexts(), UnorderedElementsAreArray(mainAndCashIn));
     sim::runFrame();
     EXPECT_THAT(sim::offeredTexts(),
                 UnorderedElementsAreArray(depositMenu({promptText(PromptKey::CashInAll)})));

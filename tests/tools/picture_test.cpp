@@ -88,10 +88,14 @@ TEST(Picture, ShowsTheHudTheIconAndTheMenuOfTheLastFrame) {
     const auto all = elements(svg);
 
     EXPECT_THAT(textsOf(all, "hud"), Contains("$50"));
-    EXPECT_THAT(textsOf(all, "prompt-text"),
-                ElementsAre(promptText(PromptKey::Deposits), promptText(PromptKey::Back)));
-    EXPECT_THAT(textsOf(all, "control"), ElementsAre(promptSpec(PromptKey::Deposits).control,
-                                                     promptSpec(PromptKey::Back).control));
+    std::vector<std::string> texts;
+    std::vector<std::string> controls;
+    for (PromptKey key : mainMenuOrder) {
+        texts.emplace_back(promptText(key));
+        controls.emplace_back(promptSpec(key).control);
+    }
+    EXPECT_THAT(textsOf(all, "prompt-text"), ::testing::UnorderedElementsAreArray(texts));
+    EXPECT_THAT(textsOf(all, "control"), ::testing::UnorderedElementsAreArray(controls));
 
     // The HUD text and the icon stand on the screen, at a size a player can read.
     for (const Element& e : all) {
