@@ -93,7 +93,7 @@ TEST(DocumentsTest, TheGuideNamesEveryPromptAPlayerIsOffered) {
     for (int i = 0; i < promptCount; ++i) {
         const auto key = static_cast<PromptKey>(i);
         if (offeredIn(key, menu::clerk | menu::main | menu::deposit)) {
-            EXPECT_TRUE(says(guide, promptText(key), "promptSpecs in src/ui/prompt_table.h"));
+            EXPECT_TRUE(says(guide, promptText(key), "TELLER_PROMPTS in src/ui/prompt_list.h"));
         }
     }
 }
