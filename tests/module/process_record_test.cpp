@@ -258,9 +258,16 @@ protected:
         auto tokens = numberTokens(earlier);
         tokens["{older}"] = joined(earlier);
         tokens["{earlier}"] = joined(earlier);
-        tokens["{withANone}"] = joined({earlier[0], 0, earlier[2], earlier[3]});
-        tokens["{swapped}"] = joined({earlier[1], earlier[0], earlier[2], earlier[3]});
-        tokens["{others}"] = joined({others, 0, 0, 0});
+        // As many handles as there are counters, whatever the table holds.
+        std::vector<BlipId> withANone = earlier;
+        withANone[1] = 0;
+        std::vector<BlipId> swapped = earlier;
+        std::swap(swapped[0], swapped[1]);
+        std::vector<BlipId> othersOnly(earlier.size(), 0);
+        othersOnly[0] = others;
+        tokens["{withANone}"] = joined(withANone);
+        tokens["{swapped}"] = joined(swapped);
+        tokens["{others}"] = joined(othersOnly);
         return filledIn(text, tokens);
     }
     static bool live(BlipId handle) {
