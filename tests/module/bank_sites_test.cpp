@@ -1,6 +1,7 @@
 // Opening hours, doors and blips as the player meets them, frame by frame.
 
 #include "support/fixture.h"
+#include "world/bank_sites.h"
 #include "world/counters.h"
 
 #include <gmock/gmock.h>
@@ -111,6 +112,7 @@ TEST_F(BankSitesTest, EachCounterGetsABankBlipOnItsAnchor) {
     EXPECT_EQ(blipHandles(), first) << "existing blips are left alone";
 }
 
+// Keeps its own copy of the specified opening hours on purpose.
 TEST_F(BankSitesTest, OpenFromHour6To23) {
     const std::pair<std::int32_t, bool> hours[] = {{5, false}, {6, true},   {23, true},
                                                    {0, false}, {24, false}, {-1, false}};
@@ -119,7 +121,8 @@ TEST_F(BankSitesTest, OpenFromHour6To23) {
         sim::resetWorld();
         start(hour);
         sim::runFrames(2);
-        EXPECT_EQ(doorSetsOf(1).size(), open ? 9u : 0u) << "an open bank unlocks its doors";
+        EXPECT_EQ(doorSetsOf(1).size(), open ? 9u : 0u)
+            << "the banks are specified open from hour 6 to 23, and an open bank unlocks its doors";
         EXPECT_THAT(blips(), Each(HasModifiers(open ? std::vector<Hash>{edgeNever(), hideHeight()}
                                                     : std::vector<Hash>{edgeNever(), hideHeight(),
                                                                         daytimeOnly()})));
@@ -155,10 +158,10 @@ TEST_F(BankSitesTest, StartUpAtNight) {
 }
 
 TEST_F(BankSitesTest, OpeningReplacesTheBlipsAndUnlocksInOneFrame) {
-    start(5);
+    start(firstOpenHour - 1);
     sim::runFrames(250);
     const auto night = blipHandles();
-    sim::world().sites.clockHour = 6;
+    sim::world().sites.clockHour = firstOpenHour;
     sim::runFrame();
     expectAllDoorsSetTo(frame(), 0);
     const auto day = blips();
