@@ -1,6 +1,7 @@
 #include "sim/trace_names.h"
 
 #include "sim/dispatch.h"
+#include "sim/display_text.h"
 #include "sim/game_strings.h"
 
 #include <bit>
@@ -27,14 +28,6 @@ const char* argumentKinds(const NativeSpec* spec, std::size_t count) {
         return spec->kinds;
     }
     return count == 3 ? "iss" : count == 4 ? "isig" : "";
-}
-
-std::string quotedText(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        out += c == '\n' ? std::string("\\n") : c == '"' ? std::string("\\\"") : std::string(1, c);
-    }
-    return out + "\"";
 }
 
 std::string integer(std::uint64_t slot) {

@@ -1,5 +1,7 @@
 #include "report.h"
 
+#include "sim/display_text.h"
+
 #include <string>
 
 namespace teller {
@@ -13,14 +15,6 @@ std::string frames(const Step& step) {
         return "frame " + std::to_string(step.firstFrame);
     }
     return "frames " + std::to_string(step.firstFrame) + "-" + std::to_string(step.lastFrame);
-}
-
-std::string printable(const std::string& bytes) {
-    std::string out;
-    for (char c : bytes) {
-        out += c == '\n' ? std::string("\\n") : c == '\r' ? std::string("\\r") : std::string(1, c);
-    }
-    return out;
 }
 
 void text(const Step& step, std::FILE* out, bool failuresOnly) {
@@ -44,7 +38,7 @@ void text(const Step& step, std::FILE* out, bool failuresOnly) {
     }
     for (const auto& [frame, bytes] : step.saves) {
         std::fprintf(out, "             Banking.dat written at frame %llu: \"%s\"\n",
-                     static_cast<unsigned long long>(frame), printable(bytes).c_str());
+                     static_cast<unsigned long long>(frame), sim::escapedText(bytes).c_str());
     }
     for (const Failure& failure : step.failures) {
         std::fprintf(out, "             FAILED: expected %s\n                     seen %s\n",

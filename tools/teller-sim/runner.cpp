@@ -3,10 +3,12 @@
 #include "observe.h"
 #include "picture.h"
 #include "run_state.h"
+#include "sim/display_text.h"
 #include "trace_text.h"
 #include "verb_table.h"
 
 #include "sim/dispatch.h"
+#include "sim/display_text.h"
 #include "sim/player.h"
 #include "sim/sim.h"
 #include "sim/trace_names.h"
@@ -133,11 +135,7 @@ std::string offeredList() {
 }
 
 std::string quoted(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        out += c == '\n' ? std::string("\\n") : c == '\r' ? std::string("\\r") : std::string(1, c);
-    }
-    return out + "\"";
+    return sim::quotedText(text);
 }
 
 Outcome runScenario(const std::vector<Action>& actions, const Options& options,
