@@ -2,6 +2,7 @@
 // from the SVG text.
 
 #include "picture.h"
+#include "play_in_folder.h"
 #include "runner.h"
 #include "scenario.h"
 #include "sim/game_folder.h"
@@ -61,24 +62,19 @@ void ignoreStep(const teller::Step&, void*) {}
 
 // Plays a visit up to the main menu with $50 in the bank and returns the picture.
 std::string pictureAtTheCounter() {
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    const fs::path folder = fs::temp_directory_path() / ("teller-picture-" + std::to_string(stamp));
-    fs::create_directories(folder);
-    const fs::path before = fs::current_path();
-    fs::current_path(folder);
-    const auto parsed = scenario::parse("write Banking.dat \"5000 0\"\nhour 12\nplace A\nstart\n"
-                                        "target clerk A\nframes 1\ncomplete Banking\n"
-                                        "until arrived max 600\ntarget none\nframes 1\n");
     teller::Options options;
-    options.plugin = TELLER_PLUGIN_PATH;
-    options.picture = (folder / "last.svg").string();
-    const auto outcome = teller::runScenario(parsed.actions, options, ignoreStep, nullptr);
+    options.picture = "last.svg";
+    std::string svg;
+    FolderSteps steps;
+    steps.after = [&svg](const fs::path& folder) {
+        svg = sim::readWholeFile(folder / "last.svg").value_or("");
+    };
+    const auto outcome = playInFreshFolder("picture",
+                                           "write Banking.dat \"5000 0\"\nhour 12\nplace A\nstart\n"
+                                           "target clerk A\nframes 1\ncomplete Banking\n"
+                                           "until arrived max 600\ntarget none\nframes 1\n",
+                                           options, ignoreStep, nullptr, steps);
     EXPECT_EQ(outcome.failed, 0);
-    // Read, and closed, before the folder goes: Windows removes no open file.
-    const std::string svg = sim::readWholeFile(options.picture).value_or("");
-    fs::current_path(before);
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
     return svg;
 }
 

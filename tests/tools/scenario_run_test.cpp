@@ -3,6 +3,7 @@
 
 #include "folder_lock.h"
 #include "line_parser.h"
+#include "play_in_folder.h"
 #include "runner.h"
 #include "scenario.h"
 
@@ -44,20 +45,12 @@ void keep(const teller::Step& step, void* context) {
 
 // Plays the scenario in a game folder of its own, made ready by `prepare` if given.
 Played play(const std::string& text, void (*prepare)(const fs::path&) = nullptr) {
-    const auto parsed = scenario::parse(text);
-    EXPECT_THAT(parsed.errors, IsEmpty()) << text;
-    const fs::path folder = sim::makeGameFolder("scenario-run");
-    if (prepare != nullptr) {
-        prepare(folder);
-    }
-    const fs::path before = fs::current_path();
-    fs::current_path(folder);
-    teller::Options options;
-    options.plugin = TELLER_PLUGIN_PATH;
     Played played;
-    played.outcome = teller::runScenario(parsed.actions, options, keep, &played);
-    fs::current_path(before);
-    sim::removeGameFolder(folder);
+    FolderSteps steps;
+    if (prepare != nullptr) {
+        steps.before = prepare;
+    }
+    played.outcome = playInFreshFolder("scenario-run", text, {}, keep, &played, steps);
     return played;
 }
 

@@ -1,6 +1,7 @@
 // The trace a modder reads: natives by name, texts and hashed names as words,
 // and only the frames and natives asked for.
 
+#include "play_in_folder.h"
 #include "runner.h"
 #include "scenario.h"
 #include "ui/prompt_table.h"
@@ -30,20 +31,11 @@ void keepTrace(const teller::Step& step, void* lines) {
 }
 
 std::vector<std::string> traceOf(const char* scenarioText, const teller::TraceFilter& filter) {
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    const fs::path folder = fs::temp_directory_path() / ("teller-trace-" + std::to_string(stamp));
-    fs::create_directories(folder);
-    const fs::path before = fs::current_path();
-    fs::current_path(folder);
     teller::Options options;
-    options.plugin = TELLER_PLUGIN_PATH;
     options.trace = true;
     options.traceFilter = filter;
     std::vector<std::string> lines;
-    teller::runScenario(scenario::parse(scenarioText).actions, options, keepTrace, &lines);
-    fs::current_path(before);
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
+    playInFreshFolder("trace", scenarioText, options, keepTrace, &lines);
     return lines;
 }
 
