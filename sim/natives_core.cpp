@@ -22,7 +22,7 @@ void playerPedOfPlayer(World& world, Call& call) {
 void entityCoords(World& world, Call& call) {
     const Vec3* position = entityPositionOf(world, argInt(call, 0));
     if (position == nullptr) {
-        fault(world, "position asked for an unknown entity " + std::to_string(argInt(call, 0)));
+        fault(world, Fault::UnknownEntity, hex(std::uint32_t(argInt(call, 0))));
         resultVec3(call, Vec3{});
         return;
     }
@@ -53,18 +53,17 @@ void varString(World& world, Call& call) {
         record.format = "COLOR_STRING";
         record.inner = call.args[3];
     } else {
-        fault(world, "var-string called in a form the game does not know");
-        resultPointer(call, nullptr);
+        fault(world, Fault::VarStringForm, std::to_string(call.argCount) + " arguments");
+        call.results[0] = 0;
         return;
     }
-    world.strings.push_back(std::move(record));
-    resultPointer(call, &world.strings.back());
+    call.results[0] = addGameString(world, std::move(record));
 }
 
 const NativeSpec natives[] = {
     {0x096275889B8E0EE0, "PLAYER_PED_ID", "", playerPedId},
     {0x5EBE38A20BC51C27, "_GET_PLAYER_PED_2", "i", playerPedOfPlayer},
-    {0xA86D5F069399F44D, "GET_ENTITY_COORDS", "iii", entityCoords},
+    {0xA86D5F069399F44D, "GET_ENTITY_COORDS", "Eii", entityCoords},
     {0x0BE7F4E3CDBAFB28, "GET_DISTANCE_BETWEEN_COORDS", "ffffffi", distance},
     {0xFD340785ADF8CFB7, "GET_HASH_KEY", "s", hashKey},
     {0xFA925AC00EB830B9, "VAR_STRING", "*", varString},

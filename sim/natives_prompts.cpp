@@ -28,7 +28,7 @@ SimPrompt* findPrompt(World& world, const Call& call, const char* what) {
             return &*prompt;
         }
     }
-    fault(world, std::string(what) + ": no prompt has the handle " + std::to_string(handle));
+    fault(world, Fault::NoSuchPrompt, std::string(what) + ": " + hex(std::uint32_t(handle)));
     return nullptr;
 }
 
@@ -36,7 +36,7 @@ SimPrompt* findPrompt(World& world, const Call& call, const char* what) {
 SimPrompt* promptInRegistration(World& world, const Call& call, const char* what) {
     SimPrompt* prompt = findPrompt(world, call, what);
     if (prompt != nullptr && prompt->registered) {
-        fault(world, std::string(what) + " after the prompt's registration ended");
+        fault(world, Fault::PromptAlreadyRegistered, what);
         return nullptr;
     }
     return prompt;
@@ -46,7 +46,7 @@ SimPrompt* promptInRegistration(World& world, const Call& call, const char* what
 SimPrompt* registeredPrompt(World& world, const Call& call, const char* what) {
     SimPrompt* prompt = findPrompt(world, call, what);
     if (prompt != nullptr && !prompt->registered) {
-        fault(world, std::string(what) + " on a prompt still being registered");
+        fault(world, Fault::PromptStillRegistering, what);
         return nullptr;
     }
     return prompt;
@@ -55,16 +55,22 @@ SimPrompt* registeredPrompt(World& world, const Call& call, const char* what) {
 bool onOff(World& world, const Call& call, const char* what) {
     const std::int32_t on = argInt(call, 1);
     if (on != 0 && on != 1) {
-        fault(world, std::string(what) + " switched with " + std::to_string(on));
+        fault(world, Fault::SwitchNotOnOff, std::string(what) + ": " + std::to_string(on));
     }
     return on != 0;
 }
 
 void registerBegin(World& world, Call& call) {
+    if (kindOfHandle(world.visit.nextPrompt) != HandleKind::Prompt) {
+        fault(world, Fault::HandlesRunOut, "prompts");
+        resultInt(call, 0);
+        return;
+    }
     SimPrompt prompt;
     prompt.handle = world.visit.nextPrompt;
     world.visit.nextPrompt += VisitWorld::promptStep;
     world.visit.prompts.push_back(prompt);
+    ++world.visit.pluginPromptsMade;
     resultInt(call, prompt.handle);
 }
 
@@ -80,10 +86,10 @@ void setMode(World& world, Call& call, PromptMode mode) {
         return;
     }
     if (prompt->mode != PromptMode::Unset) {
-        fault(world, "a prompt was given a second mode");
+        fault(world, Fault::SecondPromptMode);
     }
     if (argInt(call, 1) != 1) {
-        fault(world, "a prompt mode was set with " + std::to_string(argInt(call, 1)));
+        fault(world, Fault::PromptModeNotOne, std::to_string(argInt(call, 1)));
     }
     prompt->mode = mode;
 }
@@ -107,11 +113,8 @@ void setControl(World& world, Call& call) {
         return;
     }
     const char* asked = hashName(hash);
-    fault(world, "a prompt was given the control " +
-                     (asked != nullptr ? "\"" + std::string(asked) + "\" (" + hex(hash) + ")"
-                                       : hex(hash)) +
-                     ", which the game does not have; the game's controls are listed in "
-                     "sim/controls.cpp");
+    fault(world, Fault::UnknownControl,
+          asked != nullptr ? "\"" + std::string(asked) + "\" (" + hex(hash) + ")" : hex(hash));
 }
 
 void registerEnd(World& world, Call& call) {
@@ -120,7 +123,7 @@ void registerEnd(World& world, Call& call) {
         return;
     }
     if (prompt->text.empty() || prompt->mode == PromptMode::Unset || prompt->control.empty()) {
-        fault(world, "a prompt's registration ended without text, mode or control");
+        fault(world, Fault::PromptIncomplete, hex(std::uint32_t(prompt->handle)));
     }
     prompt->registered = true;
 }
@@ -157,14 +160,14 @@ void pedPromptGroup(World& world, Call& call) {
             return;
         }
     }
-    fault(world, "prompt group asked of something that is not a character");
+    fault(world, Fault::PromptGroupOfNonCharacter, hex(std::uint32_t(argInt(call, 0))));
     resultInt(call, 0);
 }
 
 void setGroup(World& world, Call& call) {
     SimPrompt* prompt = registeredPrompt(world, call, "prompt group");
     if (argInt(call, 2) != 0) {
-        fault(world, "a prompt group was set with a third argument other than 0");
+        fault(world, Fault::PromptGroupThirdArgument, std::to_string(argInt(call, 2)));
     }
     if (prompt != nullptr) {
         prompt->group = argInt(call, 1);
@@ -173,17 +176,17 @@ void setGroup(World& world, Call& call) {
 
 const NativeSpec natives[] = {
     {0x04F97DE45A519419, "_UI_PROMPT_REGISTER_BEGIN", "", registerBegin},
-    {0x5DD02A8318420DD7, "_UI_PROMPT_SET_TEXT", "ig", setText},
-    {0x94073D5CA3F16B7B, "_UI_PROMPT_SET_HOLD_MODE", "ii", setHoldMode},
-    {0xCC6656799977741B, "_UI_PROMPT_SET_STANDARD_MODE", "ii", setStandardMode},
-    {0xB5352B7494A08258, "_UI_PROMPT_SET_CONTROL_ACTION", "ii", setControl},
-    {0xF7AA2696A22AD8B9, "_UI_PROMPT_REGISTER_END", "i", registerEnd},
-    {0x8A0FB4D03A630D21, "_UI_PROMPT_SET_ENABLED", "ii", setEnabled},
-    {0x71215ACCFDE075EE, "_UI_PROMPT_SET_VISIBLE", "ii", setVisible},
-    {0xE0F65F0640EF0617, "_UI_PROMPT_HAS_HOLD_MODE_COMPLETED", "i", holdCompleted},
-    {0x635CC82FA297A827, "_UI_PROMPT_IS_JUST_RELEASED", "i", standardCompleted},
-    {0xB796970BD125FCE8, "_UI_PROMPT_GET_GROUP_ID_FOR_TARGET_ENTITY", "i", pedPromptGroup},
-    {0x2F11D3A254169EA4, "_UI_PROMPT_SET_GROUP", "iii", setGroup},
+    {0x5DD02A8318420DD7, "_UI_PROMPT_SET_TEXT", "Pg", setText},
+    {0x94073D5CA3F16B7B, "_UI_PROMPT_SET_HOLD_MODE", "Pi", setHoldMode},
+    {0xCC6656799977741B, "_UI_PROMPT_SET_STANDARD_MODE", "Pi", setStandardMode},
+    {0xB5352B7494A08258, "_UI_PROMPT_SET_CONTROL_ACTION", "Pi", setControl},
+    {0xF7AA2696A22AD8B9, "_UI_PROMPT_REGISTER_END", "P", registerEnd},
+    {0x8A0FB4D03A630D21, "_UI_PROMPT_SET_ENABLED", "Pi", setEnabled},
+    {0x71215ACCFDE075EE, "_UI_PROMPT_SET_VISIBLE", "Pi", setVisible},
+    {0xE0F65F0640EF0617, "_UI_PROMPT_HAS_HOLD_MODE_COMPLETED", "P", holdCompleted},
+    {0x635CC82FA297A827, "_UI_PROMPT_IS_JUST_RELEASED", "P", standardCompleted},
+    {0xB796970BD125FCE8, "_UI_PROMPT_GET_GROUP_ID_FOR_TARGET_ENTITY", "E", pedPromptGroup},
+    {0x2F11D3A254169EA4, "_UI_PROMPT_SET_GROUP", "PRi", setGroup},
 };
 
 } // namespace

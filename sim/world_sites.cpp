@@ -39,9 +39,16 @@ std::vector<const SimBlip*> liveBlips(const World& world) {
     return found;
 }
 
+void endBlip(World& world, SimBlip& blip) {
+    if (blip.live && !blip.anotherScripts) {
+        --world.sites.pluginBlipsLive;
+    }
+    blip.live = false;
+}
+
 void vanishBlip(World& world, BlipId handle) {
     if (SimBlip* blip = findBlip(world, handle)) {
-        blip->live = false;
+        endBlip(world, *blip);
     }
 }
 
@@ -49,6 +56,7 @@ BlipId placeOtherScriptsBlip(World& world) {
     SimBlip blip;
     blip.handle = world.sites.nextBlip++;
     blip.name = "another script's";
+    blip.anotherScripts = true;
     blip.createdFrame = world.frame;
     world.sites.blips.push_back(blip);
     return blip.handle;

@@ -168,11 +168,11 @@ TEST_P(MoneyRestartTest, ADepositNotYetSavedOutlivesTheRestart) {
     openDepositMenu();
     deposit(2000);
     sim::runFrame();
-    ASSERT_EQ(shownBalance(), "$70");
+    ASSERT_EQ(sim::hudShown().balance, "$70");
     ASSERT_EQ(readFile("Banking.dat"), "5000 0") << "the test needs a deposit not yet saved";
     restart(GetParam());
     sim::runFrame();
-    EXPECT_EQ(shownBalance(), "$70");
+    EXPECT_EQ(sim::hudShown().balance, "$70");
     EXPECT_EQ(sim::world().visit.cash, 0);
     EXPECT_EQ(logLinesStartingWith(workDir, "Took the balance the run before had not saved"), 1);
     sim::runFrames(autosaveInterval);
@@ -181,7 +181,7 @@ TEST_P(MoneyRestartTest, ADepositNotYetSavedOutlivesTheRestart) {
     writeFile("Banking.dat", "100 0");
     restart(GetParam());
     sim::runFrame();
-    EXPECT_EQ(shownBalance(), "$1");
+    EXPECT_EQ(sim::hudShown().balance, "$1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Restarts, MoneyRestartTest,
@@ -194,8 +194,16 @@ INSTANTIATE_TEST_SUITE_P(Restarts, MoneyRestartTest,
 
 namespace {
 
+// The handle a fresh game gives its n-th blip, and as a record writes it.
+BlipId blipHandle(int n) {
+    return sim::SitesWorld::firstBlip + n;
+}
+std::string recordedBlip(int n) {
+    return std::to_string(blipHandle(n));
+}
+
 // Another script's blips, placed before Teller starts: a fresh game hands out
-// handles from 0x3001 (12289) on.
+// handles from the first blip's on.
 std::vector<BlipId> placeOtherScriptsBlips(int count) {
     std::vector<BlipId> handles;
     for (int i = 0; i < count; ++i) {
@@ -218,10 +226,9 @@ struct RecordCase {
 
 // The handles of the other scripts' blips, one more than Teller ever records.
 std::string moreHandlesThanCounters() {
-    std::string record = "12289";
+    std::string record = recordedBlip(0);
     for (int i = 1; i <= counterCount; ++i) {
-        record += ' ';
-        record += std::to_string(12289 + i);
+        record += ' ' + recordedBlip(i);
     }
     return record;
 }
@@ -235,7 +242,7 @@ class LeftBlipRecordTest : public GameTest, public ::testing::WithParamInterface
 TEST_P(LeftBlipRecordTest, OnlyAWellFormedRecordRemovesBlips) {
     const RecordCase& c = GetParam();
     const std::vector<BlipId> others = placeOtherScriptsBlips(counterCount + 1);
-    ASSERT_EQ(others.front(), 12289);
+    ASSERT_EQ(others.front(), blipHandle(0));
     SetEnvironmentVariableA(blipRecordVariable, c.record.c_str());
     loadModule();
     sim::runFrames(2);
@@ -248,16 +255,19 @@ TEST_P(LeftBlipRecordTest, OnlyAWellFormedRecordRemovesBlips) {
 
 INSTANTIATE_TEST_SUITE_P(
     Records, LeftBlipRecordTest,
-    ::testing::Values(RecordCase{"AsTellerWritesIt", "12289 0 12290 12291", {12289, 12290, 12291}},
-                      RecordCase{"FewerThanFour", "12292", {12292}}, RecordCase{"Empty", "", {}},
-                      RecordCase{"NotNumbers", "bank blips", {}},
-                      RecordCase{"ANumberThenText", "12289 12290x", {}},
-                      RecordCase{"MoreThanACounterEach", moreHandlesThanCounters(), {}},
-                      RecordCase{"OutOfRange", "12289 4294967297", {}},
-                      RecordCase{"TwoSpaces", "12289  12290", {}},
-                      RecordCase{"TrailingSpace", "12289 ", {}},
-                      RecordCase{"PlusSign", "+12289", {}},
-                      RecordCase{"LongerThanTellerWrites", std::string(60, '0') + "12289", {}}),
+    ::testing::Values(
+        RecordCase{"AsTellerWritesIt",
+                   recordedBlip(0) + " 0 " + recordedBlip(1) + " " + recordedBlip(2),
+                   {blipHandle(0), blipHandle(1), blipHandle(2)}},
+        RecordCase{"FewerThanFour", recordedBlip(3), {blipHandle(3)}}, RecordCase{"Empty", "", {}},
+        RecordCase{"NotNumbers", "bank blips", {}},
+        RecordCase{"ANumberThenText", recordedBlip(0) + " " + recordedBlip(1) + "x", {}},
+        RecordCase{"MoreThanACounterEach", moreHandlesThanCounters(), {}},
+        RecordCase{"OutOfRange", recordedBlip(0) + " 4294967297", {}},
+        RecordCase{"TwoSpaces", recordedBlip(0) + "  " + recordedBlip(1), {}},
+        RecordCase{"TrailingSpace", recordedBlip(0) + " ", {}},
+        RecordCase{"PlusSign", "+" + recordedBlip(0), {}},
+        RecordCase{"LongerThanTellerWrites", std::string(60, '0') + recordedBlip(0), {}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // A fresh game hands out the same handles again: the last game's record must not
@@ -280,8 +290,13 @@ TEST_F(GameTest, ANewGameHasNoRecordOfTheLastGamesBlips) {
 
 namespace {
 
+// The handle a fresh game gives its n-th prompt (seven apart), as a record writes it.
+std::string recordedPrompt(int n) {
+    return std::to_string(sim::VisitWorld::firstPrompt + sim::VisitWorld::promptStep * n);
+}
+
 // Another script's prompts, offered before Teller starts: a fresh game hands out
-// prompt handles from 0x500 (1280) on, seven apart.
+// prompt handles from the first prompt's on.
 std::vector<PromptId> registerOtherScriptsPrompts(int count) {
     std::vector<PromptId> handles;
     for (int i = 0; i < count; ++i) {
@@ -298,7 +313,7 @@ std::string promptHandles(int count) {
         if (i > 0) {
             record += ' ';
         }
-        record += std::to_string(1280 + 7 * i);
+        record += recordedPrompt(i);
     }
     return record;
 }
@@ -319,7 +334,7 @@ class LeftPromptRecordTest : public GameTest,
 TEST_P(LeftPromptRecordTest, OnlyAWellFormedRecordWithdrawsPrompts) {
     const PromptRecordCase& c = GetParam();
     const std::vector<PromptId> others = registerOtherScriptsPrompts(promptCount + 1);
-    ASSERT_EQ(others.front(), 1280);
+    ASSERT_EQ(others.front(), sim::VisitWorld::firstPrompt);
     SetEnvironmentVariableA(promptRecordVariable, c.record.c_str());
     loadModule();
     sim::runFrames(2);
@@ -332,16 +347,17 @@ TEST_P(LeftPromptRecordTest, OnlyAWellFormedRecordWithdrawsPrompts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Records, LeftPromptRecordTest,
-    ::testing::Values(PromptRecordCase{"AsTellerWritesIt",
-                                       promptHandles(promptCount),
-                                       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
-                      PromptRecordCase{"FewerWithANoneAndARepeat", "1280 0 1287 1287", {0, 1}},
-                      PromptRecordCase{"MoreThanAPromptEach", promptHandles(promptCount + 1), {}},
-                      PromptRecordCase{"Empty", "", {}},
-                      PromptRecordCase{"NotNumbers", "bank prompts", {}},
-                      PromptRecordCase{"ANumberThenText", "1280 1287x", {}},
-                      PromptRecordCase{
-                          "LongerThanTellerWrites", std::string(200, '0') + "1280", {}}),
+    ::testing::Values(
+        PromptRecordCase{"AsTellerWritesIt",
+                         promptHandles(promptCount),
+                         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        PromptRecordCase{"FewerWithANoneAndARepeat",
+                         recordedPrompt(0) + " 0 " + recordedPrompt(1) + " " + recordedPrompt(1),
+                         {0, 1}},
+        PromptRecordCase{"MoreThanAPromptEach", promptHandles(promptCount + 1), {}},
+        PromptRecordCase{"Empty", "", {}}, PromptRecordCase{"NotNumbers", "bank prompts", {}},
+        PromptRecordCase{"ANumberThenText", recordedPrompt(0) + " " + recordedPrompt(1) + "x", {}},
+        PromptRecordCase{"LongerThanTellerWrites", std::string(200, '0') + recordedPrompt(0), {}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // A fresh game hands out the same handles again: the last game's record must not

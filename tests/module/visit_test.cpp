@@ -37,7 +37,7 @@ TEST_F(VisitTest, AFullVisitAsThePlayerSeesIt) {
     standAtCounter(0);
     sim::runFrame();
     EXPECT_THAT(sim::offeredTexts(), IsEmpty());
-    EXPECT_EQ(shownBalance(), "$0");
+    EXPECT_EQ(sim::hudShown().balance, "$0");
 
     targetClerk(0);
     sim::runFrame();
@@ -87,9 +87,9 @@ TEST_F(VisitTest, AFullVisitAsThePlayerSeesIt) {
 
     complete(promptText(PromptKey::CashInAll));
     EXPECT_EQ(sim::world().visit.cash, 0);
-    EXPECT_EQ(shownBalance(), "$0") << "the readout lags one frame behind";
+    EXPECT_EQ(sim::hudShown().balance, "$0") << "the readout lags one frame behind";
     sim::runFrame();
-    EXPECT_EQ(shownBalance(), "$250");
+    EXPECT_EQ(sim::hudShown().balance, "$250");
     EXPECT_THAT(sim::offeredTexts(),
                 UnorderedElementsAreArray(depositMenu(
                     {promptText(PromptKey::CashOut10), promptText(PromptKey::CashOut50),
@@ -99,7 +99,7 @@ TEST_F(VisitTest, AFullVisitAsThePlayerSeesIt) {
     complete(promptText(PromptKey::CashOut50));
     EXPECT_EQ(sim::world().visit.cash, 25000);
     sim::runFrame();
-    EXPECT_EQ(shownBalance(), "$0");
+    EXPECT_EQ(sim::hudShown().balance, "$0");
 
     complete(promptText(PromptKey::Back));
     sim::runFrame();

@@ -52,11 +52,7 @@ std::string hudMarkup(const std::string& text) {
     return "<FONT FACE='$title' COLOR='#%04X'>" + text + "</FONT>";
 }
 
-std::string shownBalance() {
-    return sim::balanceShown();
-}
-
-std::string shownSaveWarning() {
-    const auto texts = sim::hudTexts();
-    return texts.size() == 3 ? sim::withoutMarkup(texts[2]) : "";
+void sim::PrintTo(const HudShown& shown, std::ostream* out) {
+    *out << "{balance \"" << shown.balance << "\", below \"" << shown.below << "\", "
+         << (shown.icon ? "with" : "without") << " icon}";
 }

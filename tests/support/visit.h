@@ -7,6 +7,7 @@
 #include "sim/sim.h"
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 // The player somewhere; nothing else changes.
@@ -23,9 +24,10 @@ void visitCounter(int counter);
 void openDepositMenu();
 // In the deposit menu: pays this much cash in.
 void deposit(std::int64_t cents);
-// The main balance line of the HUD without its markup, or "" if none was drawn.
-std::string shownBalance();
-// The second line below the balance, without its markup, or "" if none was drawn.
-std::string shownSaveWarning();
 // The markup the HUD wraps around every text.
 std::string hudMarkup(const std::string& text);
+
+namespace sim {
+// What the HUD shows, as a failed check prints it.
+void PrintTo(const HudShown& shown, std::ostream* out);
+} // namespace sim
