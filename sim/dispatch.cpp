@@ -37,8 +37,9 @@ std::string whatValueIs(std::uint64_t slot) {
         return "a game string " + hex(slot);
     }
     const HandleKind kind = slot >> 32 != 0 ? HandleKind::None : kindOfHandle(std::int64_t(slot));
-    return kind == HandleKind::None ? hex(slot) + ", which is no handle the game gives out"
-                                    : std::string(handleOwner(kind)) + " handle " + hex(slot);
+    const std::string value = slot >> 32 != 0 ? hex(slot) : hex32(std::uint32_t(slot));
+    return kind == HandleKind::None ? value + ", which is no handle the game gives out"
+                                    : std::string(handleOwner(kind)) + " handle " + value;
 }
 
 // 0 and -1 are the "no handle" values the game itself writes (a cleared handle, a
@@ -109,6 +110,12 @@ void record(World& world, const Call& call) {
 std::string hex(std::uint64_t value) {
     char text[24];
     std::snprintf(text, sizeof text, "0x%016llX", static_cast<unsigned long long>(value));
+    return text;
+}
+
+std::string hex32(std::uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", value);
     return text;
 }
 

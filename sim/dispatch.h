@@ -58,6 +58,8 @@ void dispatchCall(World& world, Call& call);
 
 // A value as 0x and upper-case hexadecimal digits, for messages.
 std::string hex(std::uint64_t value);
+// A 32-bit value (a handle, a hash) the same way, in eight digits.
+std::string hex32(std::uint32_t value);
 
 // Argument readers. The slot as a 32-bit signed integer, its high half ignored.
 std::int32_t argInt(const Call& call, int index);

@@ -9,6 +9,7 @@
 #include "sim/frame_hooks.h"
 #include "sim/plugin_loader.h"
 #include "sim/script_context.h"
+#include "sim/trace_names.h"
 #include "sim/win32_standins.h"
 #include "ui/prompt_record.h"
 #include "world/blip_record.h"
@@ -103,7 +104,7 @@ bool runFrame() {
         fault(w, Fault::ScriptReturned);
     }
     if (h.callOpen) {
-        fault(w, Fault::YieldedWithCallOpen, hex(h.call.hash));
+        fault(w, Fault::YieldedWithCallOpen, nativeName(h.call.hash));
         h.callOpen = false;
     }
     endFrame(w);
@@ -195,10 +196,10 @@ void keyboardHandlerUnregister(KeyboardHandler handler) {
 void nativeInit(std::uint64_t hash) {
     auto& h = hook();
     if (!h.insideScript) {
-        sim::protocolFault(sim::Fault::InitOutsideScript, sim::hex(hash));
+        sim::protocolFault(sim::Fault::InitOutsideScript, sim::nativeName(hash));
     }
     if (h.callOpen) {
-        sim::protocolFault(sim::Fault::InitWhileOpen, sim::hex(h.call.hash) + " is open");
+        sim::protocolFault(sim::Fault::InitWhileOpen, sim::nativeName(h.call.hash) + " is open");
     }
     // Whatever the last call returned is gone now, as in the game.
     h.call = sim::Call{};
@@ -215,7 +216,7 @@ void nativePush64(std::uint64_t slot) {
         return;
     }
     if (h.call.argCount == sim::maxArgs) {
-        sim::protocolFault(sim::Fault::TooManyArguments, sim::hex(h.call.hash));
+        sim::protocolFault(sim::Fault::TooManyArguments, sim::nativeName(h.call.hash));
         h.callRefused = true;
         return;
     }

@@ -22,7 +22,7 @@ void playerPedOfPlayer(World& world, Call& call) {
 void entityCoords(World& world, Call& call) {
     const Vec3* position = entityPositionOf(world, argInt(call, 0));
     if (position == nullptr) {
-        fault(world, Fault::UnknownEntity, hex(std::uint32_t(argInt(call, 0))));
+        fault(world, Fault::UnknownEntity, hex32(static_cast<std::uint32_t>(argInt(call, 0))));
         resultVec3(call, Vec3{});
         return;
     }

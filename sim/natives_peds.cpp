@@ -27,7 +27,7 @@ bool isThePlayer(const World& world, const Call& call) {
 bool checkPlayerPed(World& world, const Call& call, const char* what) {
     if (argInt(call, 0) != world.player.ped) {
         fault(world, Fault::NotThePlayer,
-              std::string(what) + ": " + hex(static_cast<std::uint32_t>(argInt(call, 0))));
+              std::string(what) + ": " + hex32(static_cast<std::uint32_t>(argInt(call, 0))));
         return false;
     }
     return true;
@@ -131,7 +131,7 @@ void closeList(World& world, Call& call) {
     }
     TaskListRecord* list = taskListWith(world, argInt(call, 0));
     if (list == nullptr || !list->open) {
-        fault(world, Fault::TaskListNotOpen, hex(static_cast<std::uint32_t>(argInt(call, 0))));
+        fault(world, Fault::TaskListNotOpen, hex32(static_cast<std::uint32_t>(argInt(call, 0))));
         return;
     }
     list->open = false;
@@ -150,7 +150,7 @@ void performList(World& world, Call& call) {
     }
     const TaskListRecord* list = taskListWith(world, argInt(call, 1));
     if (list == nullptr || list->open) {
-        fault(world, Fault::TaskListNotReady, hex(static_cast<std::uint32_t>(argInt(call, 1))));
+        fault(world, Fault::TaskListNotReady, hex32(static_cast<std::uint32_t>(argInt(call, 1))));
         return;
     }
     if (!list->tasks.empty()) {
@@ -170,7 +170,7 @@ void releaseList(World& world, Call& call) {
         return list.handle == *handle;
     });
     if (held == lists.end()) {
-        fault(world, Fault::TaskListNotHeld, hex(static_cast<std::uint32_t>(*handle)));
+        fault(world, Fault::TaskListNotHeld, hex32(static_cast<std::uint32_t>(*handle)));
         return;
     }
     lists.erase(held);

@@ -28,7 +28,8 @@ SimPrompt* findPrompt(World& world, const Call& call, const char* what) {
             return &*prompt;
         }
     }
-    fault(world, Fault::NoSuchPrompt, std::string(what) + ": " + hex(std::uint32_t(handle)));
+    fault(world, Fault::NoSuchPrompt,
+          std::string(what) + ": " + hex32(static_cast<std::uint32_t>(handle)));
     return nullptr;
 }
 
@@ -114,7 +115,7 @@ void setControl(World& world, Call& call) {
     }
     const char* asked = hashName(hash);
     fault(world, Fault::UnknownControl,
-          asked != nullptr ? "\"" + std::string(asked) + "\" (" + hex(hash) + ")" : hex(hash));
+          asked != nullptr ? "\"" + std::string(asked) + "\" (" + hex32(hash) + ")" : hex32(hash));
 }
 
 void registerEnd(World& world, Call& call) {
@@ -123,7 +124,7 @@ void registerEnd(World& world, Call& call) {
         return;
     }
     if (prompt->text.empty() || prompt->mode == PromptMode::Unset || prompt->control.empty()) {
-        fault(world, Fault::PromptIncomplete, hex(std::uint32_t(prompt->handle)));
+        fault(world, Fault::PromptIncomplete, hex32(static_cast<std::uint32_t>(prompt->handle)));
     }
     prompt->registered = true;
 }
@@ -160,7 +161,8 @@ void pedPromptGroup(World& world, Call& call) {
             return;
         }
     }
-    fault(world, Fault::PromptGroupOfNonCharacter, hex(std::uint32_t(argInt(call, 0))));
+    fault(world, Fault::PromptGroupOfNonCharacter,
+          hex32(static_cast<std::uint32_t>(argInt(call, 0))));
     resultInt(call, 0);
 }
 

@@ -16,7 +16,7 @@ SimBlip* liveBlipOf(World& world, const Call& call, const char* name) {
     SimBlip* blip = findBlip(world, handle);
     if (blip == nullptr && handle != 0 && !blipWasMade(world, handle)) {
         fault(world, Fault::BlipNeverMade,
-              std::string(name) + ": " + hex(static_cast<std::uint32_t>(handle)));
+              std::string(name) + ": " + hex32(static_cast<std::uint32_t>(handle)));
     }
     return blip != nullptr && blip->live ? blip : nullptr;
 }
@@ -29,7 +29,7 @@ void setDoorState(World& world, Call& call) {
     const Hash door = static_cast<Hash>(argInt(call, 0));
     const auto found = world.sites.doors.find(door);
     if (found == world.sites.doors.end()) {
-        fault(world, Fault::UnknownDoor, hex(door));
+        fault(world, Fault::UnknownDoor, hex32(door));
         return;
     }
     found->second = argInt(call, 1);

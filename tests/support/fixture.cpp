@@ -66,6 +66,10 @@ void runOnScriptContext(const std::function<void()>& body) {
     sim::stopScript();
 }
 
+void sim::PrintTo(Fault fault, std::ostream* out) {
+    *out << faultName(fault);
+}
+
 namespace {
 
 std::string offeredList() {
