@@ -194,12 +194,29 @@ INSTANTIATE_TEST_SUITE_P(Restarts, MoneyRestartTest,
 
 namespace {
 
-// The handle a fresh game gives its n-th blip, and as a record writes it.
+// A record as the pattern writes it, each #n standing for the handle a fresh game
+// gives its n-th object from the first on. Built by appending: GCC 12 for Windows
+// warns wrongly about a text added to a string (its bug 105329).
+std::string withHandles(const char* pattern, std::int32_t first, std::int32_t step) {
+    std::string record;
+    for (const char* c = pattern; *c != '\0'; ++c) {
+        if (*c == '#' && c[1] >= '0' && c[1] <= '9') {
+            ++c;
+            record.append(std::to_string(first + step * (*c - '0')));
+        } else {
+            record.push_back(*c);
+        }
+    }
+    return record;
+}
+
+// The handle a fresh game gives its n-th blip.
 BlipId blipHandle(int n) {
     return sim::SitesWorld::firstBlip + n;
 }
-std::string recordedBlip(int n) {
-    return std::to_string(blipHandle(n));
+// A blip record, #n for the n-th blip's handle.
+std::string blipRecord(const char* pattern) {
+    return withHandles(pattern, sim::SitesWorld::firstBlip, 1);
 }
 
 // Another script's blips, placed before Teller starts: a fresh game hands out
@@ -226,9 +243,10 @@ struct RecordCase {
 
 // The handles of the other scripts' blips, one more than Teller ever records.
 std::string moreHandlesThanCounters() {
-    std::string record = recordedBlip(0);
+    std::string record = blipRecord("#0");
     for (int i = 1; i <= counterCount; ++i) {
-        record += ' ' + recordedBlip(i);
+        record.push_back(' ');
+        record.append(std::to_string(blipHandle(i)));
     }
     return record;
 }
@@ -257,17 +275,17 @@ INSTANTIATE_TEST_SUITE_P(
     Records, LeftBlipRecordTest,
     ::testing::Values(
         RecordCase{"AsTellerWritesIt",
-                   recordedBlip(0) + " 0 " + recordedBlip(1) + " " + recordedBlip(2),
+                   blipRecord("#0 0 #1 #2"),
                    {blipHandle(0), blipHandle(1), blipHandle(2)}},
-        RecordCase{"FewerThanFour", recordedBlip(3), {blipHandle(3)}}, RecordCase{"Empty", "", {}},
+        RecordCase{"FewerThanFour", blipRecord("#3"), {blipHandle(3)}}, RecordCase{"Empty", "", {}},
         RecordCase{"NotNumbers", "bank blips", {}},
-        RecordCase{"ANumberThenText", recordedBlip(0) + " " + recordedBlip(1) + "x", {}},
+        RecordCase{"ANumberThenText", blipRecord("#0 #1x"), {}},
         RecordCase{"MoreThanACounterEach", moreHandlesThanCounters(), {}},
-        RecordCase{"OutOfRange", recordedBlip(0) + " 4294967297", {}},
-        RecordCase{"TwoSpaces", recordedBlip(0) + "  " + recordedBlip(1), {}},
-        RecordCase{"TrailingSpace", recordedBlip(0) + " ", {}},
-        RecordCase{"PlusSign", "+" + recordedBlip(0), {}},
-        RecordCase{"LongerThanTellerWrites", std::string(60, '0') + recordedBlip(0), {}}),
+        RecordCase{"OutOfRange", blipRecord("#0 4294967297"), {}},
+        RecordCase{"TwoSpaces", blipRecord("#0  #1"), {}},
+        RecordCase{"TrailingSpace", blipRecord("#0 "), {}},
+        RecordCase{"PlusSign", blipRecord("+#0"), {}},
+        RecordCase{"LongerThanTellerWrites", std::string(60, '0').append(blipRecord("#0")), {}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // A fresh game hands out the same handles again: the last game's record must not
@@ -290,9 +308,9 @@ TEST_F(GameTest, ANewGameHasNoRecordOfTheLastGamesBlips) {
 
 namespace {
 
-// The handle a fresh game gives its n-th prompt (seven apart), as a record writes it.
-std::string recordedPrompt(int n) {
-    return std::to_string(sim::VisitWorld::firstPrompt + sim::VisitWorld::promptStep * n);
+// A prompt record, #n for the handle of a fresh game's n-th prompt (seven apart).
+std::string promptRecord(const char* pattern) {
+    return withHandles(pattern, sim::VisitWorld::firstPrompt, sim::VisitWorld::promptStep);
 }
 
 // Another script's prompts, offered before Teller starts: a fresh game hands out
@@ -313,7 +331,8 @@ std::string promptHandles(int count) {
         if (i > 0) {
             record += ' ';
         }
-        record += recordedPrompt(i);
+        record.append(
+            std::to_string(sim::VisitWorld::firstPrompt + sim::VisitWorld::promptStep * i));
     }
     return record;
 }
@@ -351,13 +370,12 @@ INSTANTIATE_TEST_SUITE_P(
         PromptRecordCase{"AsTellerWritesIt",
                          promptHandles(promptCount),
                          {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
-        PromptRecordCase{"FewerWithANoneAndARepeat",
-                         recordedPrompt(0) + " 0 " + recordedPrompt(1) + " " + recordedPrompt(1),
-                         {0, 1}},
+        PromptRecordCase{"FewerWithANoneAndARepeat", promptRecord("#0 0 #1 #1"), {0, 1}},
         PromptRecordCase{"MoreThanAPromptEach", promptHandles(promptCount + 1), {}},
         PromptRecordCase{"Empty", "", {}}, PromptRecordCase{"NotNumbers", "bank prompts", {}},
-        PromptRecordCase{"ANumberThenText", recordedPrompt(0) + " " + recordedPrompt(1) + "x", {}},
-        PromptRecordCase{"LongerThanTellerWrites", std::string(200, '0') + recordedPrompt(0), {}}),
+        PromptRecordCase{"ANumberThenText", promptRecord("#0 #1x"), {}},
+        PromptRecordCase{
+            "LongerThanTellerWrites", std::string(200, '0').append(promptRecord("#0")), {}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // A fresh game hands out the same handles again: the last game's record must not
