@@ -296,9 +296,8 @@ TEST_F(VisitTest, AwayFromTheCountersTheOpenMenuOffersEveryOptionAndNoReadout) {
                     {promptText(PromptKey::CashInAll), promptText(PromptKey::CashOut10),
                      promptText(PromptKey::CashOut50), promptText(PromptKey::CashOut200),
                      promptText(PromptKey::CashOutAll)})));
+    EXPECT_EQ(sim::hudShown(), sim::HudShown{});
     const sim::VisitWorld& visit = sim::world().visit;
-    EXPECT_THAT(visit.hudTexts, IsEmpty());
-    EXPECT_THAT(visit.sprites, IsEmpty());
     EXPECT_EQ(visit.dictionaryQueries + visit.dictionaryRequests + visit.dictionaryReleases, 0);
 
     // A fixed cash-out the balance cannot cover does nothing.
