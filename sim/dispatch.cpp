@@ -36,8 +36,9 @@ std::string whatValueIs(std::uint64_t slot) {
     if (hasGameStringTag(slot)) {
         return "a game string " + hex(slot);
     }
-    const HandleKind kind = slot >> 32 != 0 ? HandleKind::None : kindOfHandle(std::int64_t(slot));
-    const std::string value = slot >> 32 != 0 ? hex(slot) : hex32(std::uint32_t(slot));
+    const HandleKind kind =
+        slot >> 32 != 0 ? HandleKind::None : kindOfHandle(static_cast<std::int64_t>(slot));
+    const std::string value = slot >> 32 != 0 ? hex(slot) : hex32(static_cast<std::uint32_t>(slot));
     return kind == HandleKind::None ? value + ", which is no handle the game gives out"
                                     : std::string(handleOwner(kind)) + " handle " + value;
 }
@@ -51,7 +52,7 @@ bool checkHandle(World& world, const Call& call, const char* name, int index, ch
         return false;
     }
     if (slot == 0 || slot == 0xFFFFFFFFu ||
-        (slot >> 32 == 0 && letterTakes(letter, kindOfHandle(std::int64_t(slot))))) {
+        (slot >> 32 == 0 && letterTakes(letter, kindOfHandle(static_cast<std::int64_t>(slot))))) {
         return true;
     }
     fault(world, Fault::WrongHandleKind,

@@ -147,10 +147,11 @@ struct HudShown {
     bool icon = false;   // whether the readout's icon is drawn
     bool operator==(const HudShown&) const = default;
 };
-// The one reader of what the HUD shows: tests, teller-sim and the picture use it.
+// The one reader of what the HUD shows, for tests and teller-sim's transcript.
 HudShown hudShown();
-// A text as the player reads it: the game's markup is tags in angle brackets,
-// which it does not show; a '<' never closed is text.
+// A text as the player reads it, the one markup rule (teller-sim's picture draws
+// by it too): the game's markup is tags in angle brackets, which it does not
+// show; a '<' never closed is text.
 std::string withoutMarkup(const std::string& text);
 
 // Whether a restart counts frames from the start again or goes on counting, as a

@@ -112,8 +112,8 @@ struct VisitWorld {
     VisitWorld();
 
     std::vector<SimPrompt> prompts; // every prompt registered, in order
-    static constexpr PromptId firstPrompt =
-        handleOf(HandleKind::Prompt, 0x500);  // the first given out
+    // The handle of the first prompt the game gives out.
+    static constexpr PromptId firstPrompt = handleOf(HandleKind::Prompt, 0x500);
     PromptId nextPrompt = firstPrompt;        // the handle the next prompt gets
     static constexpr PromptId promptStep = 7; // between one prompt's handle and the next
     std::size_t pluginPromptsMade = 0;        // registered by the plug-in, every run of it
