@@ -20,9 +20,9 @@ struct BankCounter {
     std::int32_t clerkPromptGroup; // the clerk's prompt group
 };
 // The handle of the first counter's clerk; the others follow in counter order.
-constexpr Entity firstClerk = 0x3001;
+constexpr Entity firstClerk = handleOf(HandleKind::Character, 0x3001);
 // The prompt group of the first counter's clerk; the others follow likewise.
-constexpr std::int32_t firstClerkPromptGroup = 0x7101;
+constexpr std::int32_t firstClerkPromptGroup = handleOf(HandleKind::PromptGroup, 0x7101);
 // Every counter of the plug-in's table (A to D, and any row added after them), in
 // its order, each with a clerk.
 std::span<const BankCounter> bankCounters();

@@ -1,5 +1,6 @@
 #include "sim/dispatch.h"
 
+#include "sim/game_strings.h"
 #include "sim/trace_names.h"
 
 #include <bit>
@@ -26,46 +27,66 @@ const std::unordered_map<std::uint64_t, const NativeSpec*>& nativeIndex() {
     return index;
 }
 
-bool knownGameString(const World& world, std::uint64_t value) {
-    for (const GameStringRecord& record : world.strings) {
-        if (reinterpret_cast<std::uintptr_t>(&record) == value) {
-            return true;
-        }
-    }
-    return false;
-}
-
 std::string argumentName(const char* name, int index) {
     return std::string(name) + " argument " + std::to_string(index);
 }
 
-// The fault's text is made only on a fault: this runs for every argument of every call.
+// What a value is, for a fault's detail: "a prompt's handle 0x04000507".
+std::string whatValueIs(std::uint64_t slot) {
+    if (hasGameStringTag(slot)) {
+        return "a game string " + hex(slot);
+    }
+    const HandleKind kind =
+        slot >> 32 != 0 ? HandleKind::None : kindOfHandle(static_cast<std::int64_t>(slot));
+    const std::string value = slot >> 32 != 0 ? hex(slot) : hex32(static_cast<std::uint32_t>(slot));
+    return kind == HandleKind::None ? value + ", which is no handle the game gives out"
+                                    : std::string(handleOwner(kind)) + " handle " + value;
+}
+
+// 0 and -1 are the "no handle" values the game itself writes (a cleared handle, a
+// task list that failed to open); what a call does with them is its handler's.
+bool checkHandle(World& world, const Call& call, const char* name, int index, char letter) {
+    const std::uint64_t slot = call.args[index];
+    if (slot >> 32 != 0 && !hasGameStringTag(slot)) {
+        fault(world, Fault::HighHalfSet, argumentName(name, index) + ": " + hex(slot));
+        return false;
+    }
+    if (slot == 0 || slot == 0xFFFFFFFFu ||
+        (slot >> 32 == 0 && letterTakes(letter, kindOfHandle(static_cast<std::int64_t>(slot))))) {
+        return true;
+    }
+    fault(world, Fault::WrongHandleKind,
+          argumentName(name, index) + " is " + whatValueIs(slot) + " where " + letterOwner(letter) +
+              " is expected");
+    return false;
+}
+
+// The fault's detail is made only on a fault: this runs for every argument of every call.
 bool checkArg(World& world, const Call& call, const char* name, int index, char kind) {
     const std::uint64_t slot = call.args[index];
     switch (kind) {
     case 'i':
     case 'f':
         if (slot >> 32 != 0) {
-            fault(world,
-                  argumentName(name, index) + " is 32-bit but its high half is set: " + hex(slot));
+            fault(world, Fault::HighHalfSet, argumentName(name, index) + ": " + hex(slot));
             return false;
         }
         return true;
     case 's':
         if (slot == 0) {
-            fault(world, argumentName(name, index) + " must be a text, got null");
+            fault(world, Fault::NullText, argumentName(name, index));
             return false;
         }
         return true;
     case 'g':
-        if (!knownGameString(world, slot)) {
-            fault(world,
-                  argumentName(name, index) + " is not a game string of this frame: " + hex(slot));
+        if (findGameString(world, slot) == nullptr) {
+            fault(world, Fault::NotAGameString,
+                  argumentName(name, index) + " is " + whatValueIs(slot));
             return false;
         }
         return true;
     default:
-        return true;
+        return !isHandleLetter(kind) || checkHandle(world, call, name, index, kind);
     }
 }
 
@@ -93,10 +114,10 @@ std::string hex(std::uint64_t value) {
     return text;
 }
 
-void fault(World& world, const std::string& message) {
-    std::fprintf(stderr, "simulated game: frame %llu: %s\n",
-                 static_cast<unsigned long long>(world.frame), message.c_str());
-    world.faults.push_back(message);
+std::string hex32(std::uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", value);
+    return text;
 }
 
 const NativeSpec* findNative(std::uint64_t hash) {
@@ -108,8 +129,9 @@ const NativeSpec* findNative(std::uint64_t hash) {
 bool checkArgs(World& world, const Call& call, const char* name, const char* kinds) {
     const int expected = static_cast<int>(std::strlen(kinds));
     if (call.argCount != expected) {
-        fault(world, std::string(name) + " takes " + std::to_string(expected) + " arguments, got " +
-                         std::to_string(call.argCount));
+        fault(world, Fault::ArgumentCount,
+              std::string(name) + " takes " + std::to_string(expected) + ", got " +
+                  std::to_string(call.argCount));
         return false;
     }
     for (int i = 0; i < expected; ++i) {
@@ -126,7 +148,7 @@ void dispatchCall(World& world, Call& call) {
     }
     const NativeSpec* spec = findNative(call.hash);
     if (spec == nullptr) {
-        fault(world, "unknown native " + hex(call.hash));
+        fault(world, Fault::UnknownNative, hex(call.hash));
     } else if (std::strcmp(spec->kinds, "*") == 0 ||
                checkArgs(world, call, spec->name, spec->kinds)) {
         spec->handler(world, call);

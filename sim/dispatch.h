@@ -26,9 +26,11 @@ struct Call {
 // Answers one call from the world and writes its results.
 using NativeHandler = void (*)(World&, Call&);
 
-// Argument kinds, one letter per argument: 'i' a 32-bit integer or handle, 'f' a
-// 32-bit float, 's' a text pointer, 'g' a game string, 'p' an address or 64-bit
-// value. A kinds string of "*" means the handler checks the arguments itself.
+// Argument kinds, one letter per argument: 'i' a 32-bit integer, 'f' a 32-bit
+// float, 's' a text pointer, 'g' a game string, 'p' an address or 64-bit value;
+// a handle by its kind's letter (sim/handles.h): 'C' a character, 'O' an object,
+// 'E' either, 'B' a blip, 'P' a prompt, 'R' a prompt group, 'T' a task list. A
+// kinds string of "*" means the handler checks the arguments itself.
 struct NativeSpec {
     std::uint64_t hash;    // the native's hash
     const char* name;      // its name in the trace and in faults
@@ -54,10 +56,10 @@ const NativeSpec* findNative(std::uint64_t hash);
 // Checks and runs one call; a fault is recorded for anything the game would reject.
 void dispatchCall(World& world, Call& call);
 
-// Records something the real game would not accept; the test fails on it.
-void fault(World& world, const std::string& message);
 // A value as 0x and upper-case hexadecimal digits, for messages.
 std::string hex(std::uint64_t value);
+// A 32-bit value (a handle, a hash) the same way, in eight digits.
+std::string hex32(std::uint32_t value);
 
 // Argument readers. The slot as a 32-bit signed integer, its high half ignored.
 std::int32_t argInt(const Call& call, int index);

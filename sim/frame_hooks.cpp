@@ -1,6 +1,5 @@
 #include "sim/frame_hooks.h"
 
-#include "sim/dispatch.h"
 #include "sim/game_strings.h"
 #include "sim/sim.h"
 
@@ -43,11 +42,9 @@ void endFrame(World& world) {
         prompt.offeredAtYield = prompt.registered && prompt.enabled && prompt.visible;
         prompt.completedThisFrame = false;
     }
+    // A drawn text's game string is one of this frame's (the draw checks it), but
+    // the plug-in's text behind it may have changed since.
     for (HudTextDraw& draw : visit.hudTexts) {
-        if (findGameString(world, draw.string) == nullptr) {
-            fault(world, "a drawn text's game string is gone when the frame ends");
-            continue;
-        }
         draw.text = resolveGameString(world, draw.string);
     }
 }

@@ -2,13 +2,24 @@
 
 namespace sim {
 
+std::uint64_t addGameString(World& world, GameStringRecord record) {
+    record.serial = world.nextStringSerial++;
+    world.strings.push_back(std::move(record));
+    return gameStringTag | world.strings.back().serial;
+}
+
+bool hasGameStringTag(std::uint64_t value) {
+    return (value >> 32) == (gameStringTag >> 32);
+}
+
+// This frame's records have consecutive serials, so the serial says where its record is.
 const GameStringRecord* findGameString(const World& world, std::uint64_t gameString) {
-    for (const GameStringRecord& record : world.strings) {
-        if (reinterpret_cast<std::uintptr_t>(&record) == gameString) {
-            return &record;
-        }
+    if (!hasGameStringTag(gameString) || world.strings.empty()) {
+        return nullptr;
     }
-    return nullptr;
+    const std::uint32_t index =
+        static_cast<std::uint32_t>(gameString) - world.strings.front().serial;
+    return index < world.strings.size() ? &world.strings[index] : nullptr;
 }
 
 std::string resolveGameString(const World& world, std::uint64_t gameString) {

@@ -8,6 +8,7 @@
 #include "sim/frame_hooks.h"
 #include "sim/plugin_loader.h"
 #include "sim/script_context.h"
+#include "sim/trace_names.h"
 #include "sim/win32_standins.h"
 
 #include <algorithm>
@@ -28,6 +29,7 @@ struct Hook {
     std::vector<KeyboardHandler> keyboardHandlers;
     Call call;
     bool callOpen = false;
+    bool callRefused = false; // a fault while the call was collected: it is not run
 };
 
 Hook& hook() {
@@ -52,8 +54,8 @@ void dropProcessRecords() {
     }
 }
 
-void protocolFault(const std::string& message) {
-    fault(hook().world, message);
+void protocolFault(Fault id, std::string detail = {}) {
+    fault(hook().world, id, std::move(detail));
 }
 
 } // namespace
@@ -105,14 +107,14 @@ bool runFrame() {
     const bool yielded = resumeScript(h.context);
     h.insideScript = false;
     if (!yielded) {
-        fault(w, "the script returned instead of yielding");
+        fault(w, Fault::ScriptReturned);
     }
     if (h.callOpen) {
-        fault(w, "the script yielded with a native call still open");
+        fault(w, Fault::YieldedWithCallOpen, nativeName(h.call.hash));
         h.callOpen = false;
     }
     if (w.threads.removesAnyBlip) {
-        fault(w, "the script yielded still allowed to remove the blips of any script");
+        fault(w, Fault::YieldedRemovingAnyBlip);
     }
     endFrame(w);
     return yielded;
@@ -194,7 +196,7 @@ void scriptRegister(HMODULE module, ScriptEntry entry) {
     auto& h = hook();
     h.events.push_back({"scriptRegister", module, reinterpret_cast<const void*>(entry)});
     if (h.scriptEntry != nullptr) {
-        sim::protocolFault("a second script was registered");
+        sim::protocolFault(sim::Fault::SecondScript);
     }
     h.scriptModule = module;
     h.scriptEntry = entry;
@@ -225,26 +227,28 @@ void keyboardHandlerUnregister(KeyboardHandler handler) {
 void nativeInit(std::uint64_t hash) {
     auto& h = hook();
     if (!h.insideScript) {
-        sim::protocolFault("nativeInit outside the script's context");
+        sim::protocolFault(sim::Fault::InitOutsideScript, sim::nativeName(hash));
     }
     if (h.callOpen) {
-        sim::protocolFault("nativeInit while " + sim::hex(h.call.hash) + " is still open");
+        sim::protocolFault(sim::Fault::InitWhileOpen, sim::nativeName(h.call.hash) + " is open");
     }
     // Whatever the last call returned is gone now, as in the game.
     h.call = sim::Call{};
     std::fill(std::begin(h.call.results), std::end(h.call.results), 0xCCCCCCCCCCCCCCCCull);
     h.call.hash = hash;
     h.callOpen = true;
+    h.callRefused = false;
 }
 
 void nativePush64(std::uint64_t slot) {
     auto& h = hook();
     if (!h.callOpen) {
-        sim::protocolFault("nativePush64 without nativeInit");
+        sim::protocolFault(sim::Fault::PushWithoutInit);
         return;
     }
     if (h.call.argCount == sim::maxArgs) {
-        sim::protocolFault("more than 32 arguments for " + sim::hex(h.call.hash));
+        sim::protocolFault(sim::Fault::TooManyArguments, sim::nativeName(h.call.hash));
+        h.callRefused = true;
         return;
     }
     h.call.args[h.call.argCount++] = slot;
@@ -253,22 +257,24 @@ void nativePush64(std::uint64_t slot) {
 std::uint64_t* nativeCall() {
     auto& h = hook();
     if (!h.callOpen) {
-        sim::protocolFault("nativeCall without nativeInit");
+        sim::protocolFault(sim::Fault::CallWithoutInit);
         return h.call.results;
     }
     h.callOpen = false;
-    sim::dispatchCall(h.world, h.call);
+    if (!h.callRefused) {
+        sim::dispatchCall(h.world, h.call);
+    }
     return h.call.results;
 }
 
 void scriptWait(DWORD milliseconds) {
     auto& h = hook();
     if (!h.insideScript || h.context == nullptr) {
-        sim::protocolFault("scriptWait outside the script's context");
+        sim::protocolFault(sim::Fault::WaitOutsideScript);
         return;
     }
     if (milliseconds != 0) {
-        sim::protocolFault("scriptWait(" + std::to_string(milliseconds) + "), expected 0");
+        sim::protocolFault(sim::Fault::WaitNotZero, std::to_string(milliseconds) + " ms");
     }
     sim::yieldToGame(h.context);
 }

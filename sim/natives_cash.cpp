@@ -13,7 +13,7 @@ namespace {
 void moneyOnHand(World& world, Call& call) {
     const std::int64_t cash = world.visit.cash;
     if (cash > std::numeric_limits<std::int32_t>::max()) {
-        fault(world, "the player's cash no longer fits the game's 32-bit count");
+        fault(world, Fault::CashOverflow, std::to_string(cash) + " cents");
     }
     resultInt(call, static_cast<std::int32_t>(
                         std::min<std::int64_t>(cash, std::numeric_limits<std::int32_t>::max())));
@@ -21,7 +21,7 @@ void moneyOnHand(World& world, Call& call) {
 
 void giveCash(World& world, Call& call) {
     if (argInt(call, 1) != 1) {
-        fault(world, "cash given with a second argument other than 1");
+        fault(world, Fault::GiveCashSecondArgument, std::to_string(argInt(call, 1)));
     }
     world.visit.cash = std::max<std::int64_t>(0, world.visit.cash + argInt(call, 0));
     resultInt(call, 1);
@@ -33,7 +33,7 @@ void giveCash(World& world, Call& call) {
 void takeCash(World& world, Call& call) {
     const std::int32_t amount = argInt(call, 0);
     if (amount < 0) {
-        fault(world, "asked to take a negative amount of cash: " + std::to_string(amount));
+        fault(world, Fault::NegativeCashTake, std::to_string(amount) + " cents");
         resultInt(call, 0);
         return;
     }
@@ -52,7 +52,7 @@ void playerId(World& world, Call& call) {
 
 void playerIsDead(World& world, Call& call) {
     if (argInt(call, 0) != world.player.playerId) {
-        fault(world, "death asked for player " + std::to_string(argInt(call, 0)));
+        fault(world, Fault::OtherPlayersDeath, "player " + std::to_string(argInt(call, 0)));
     }
     resultInt(call, world.visit.dead ? 1 : 0);
 }

@@ -28,7 +28,7 @@ void entityCoords(World& world, Call& call) {
     }
     const Vec3* position = entityPositionOf(world, argInt(call, 0));
     if (position == nullptr) {
-        fault(world, "position asked for an unknown entity " + std::to_string(argInt(call, 0)));
+        fault(world, Fault::UnknownEntity, hex32(static_cast<std::uint32_t>(argInt(call, 0))));
         resultVec3(call, Vec3{});
         return;
     }
@@ -59,24 +59,23 @@ void varString(World& world, Call& call) {
         record.format = "COLOR_STRING";
         record.inner = call.args[3];
     } else {
-        fault(world, "var-string called in a form the game does not know");
-        resultPointer(call, nullptr);
+        fault(world, Fault::VarStringForm, std::to_string(call.argCount) + " arguments");
+        call.results[0] = 0;
         return;
     }
-    world.strings.push_back(std::move(record));
-    resultPointer(call, &world.strings.back());
+    call.results[0] = addGameString(world, std::move(record));
 }
 
 void idOfThisThread(World& world, Call& call) {
     if (world.threads.script == 0) {
-        fault(world, "thread id asked outside the script's thread");
+        fault(world, Fault::ThreadIdOutsideScript);
     }
     resultInt(call, world.threads.script);
 }
 
 void isThreadActive(World& world, Call& call) {
     if (argInt(call, 1) != 0) {
-        fault(world, "IS_THREAD_ACTIVE's second argument is not false");
+        fault(world, Fault::ThreadActiveSecondArgument, std::to_string(argInt(call, 1)));
     }
     resultInt(call, threadActive(world, argInt(call, 0)) ? 1 : 0);
 }
@@ -84,7 +83,7 @@ void isThreadActive(World& world, Call& call) {
 const NativeSpec natives[] = {
     {0x096275889B8E0EE0, "PLAYER_PED_ID", "", playerPedId},
     {0x5EBE38A20BC51C27, "_GET_PLAYER_PED_2", "i", playerPedOfPlayer},
-    {0xA86D5F069399F44D, "GET_ENTITY_COORDS", "iii", entityCoords},
+    {0xA86D5F069399F44D, "GET_ENTITY_COORDS", "Eii", entityCoords},
     {0x0BE7F4E3CDBAFB28, "GET_DISTANCE_BETWEEN_COORDS", "ffffffi", distance},
     {0xFD340785ADF8CFB7, "GET_HASH_KEY", "s", hashKey},
     {0xFA925AC00EB830B9, "VAR_STRING", "*", varString},

@@ -44,7 +44,7 @@ void drawText(World& world, Call& call) {
 
 bool knownDictionaryName(World& world, const Call& call) {
     if (std::string(argText(call, 0)) != knownDictionary) {
-        fault(world, std::string("unknown texture dictionary ") + argText(call, 0));
+        fault(world, Fault::UnknownTextureDictionary, std::string("\"") + argText(call, 0) + "\"");
         return false;
     }
     return true;

@@ -31,7 +31,8 @@ bool checkPlayerPed(World& world, const Call& call, const char* what) {
         return false;
     }
     if (argInt(call, 0) != world.player.ped) {
-        fault(world, std::string(what) + " given a character other than the player");
+        fault(world, Fault::NotThePlayer,
+              std::string(what) + ": " + hex32(static_cast<std::uint32_t>(argInt(call, 0))));
         return false;
     }
     return true;
@@ -102,7 +103,7 @@ std::int32_t freeTaskListHandle(World& world) {
 // the tasks given meanwhile go to the character itself.
 void openList(World& world, Call& call) {
     if (openTaskList(world) != nullptr) {
-        fault(world, "a task list was opened while another is open");
+        fault(world, Fault::TaskListAlreadyOpen);
     }
     const std::int32_t handle = freeTaskListHandle(world);
     *argPointer<std::int32_t>(call, 0) = handle;
@@ -135,7 +136,7 @@ void closeList(World& world, Call& call) {
     }
     TaskListRecord* list = taskListWith(world, argInt(call, 0));
     if (list == nullptr || !list->open) {
-        fault(world, "closing a task list that is not open");
+        fault(world, Fault::TaskListNotOpen, hex32(static_cast<std::uint32_t>(argInt(call, 0))));
         return;
     }
     list->open = false;
@@ -154,7 +155,7 @@ void performList(World& world, Call& call) {
     }
     const TaskListRecord* list = taskListWith(world, argInt(call, 1));
     if (list == nullptr || list->open) {
-        fault(world, "a task list handed out that is unknown or still open");
+        fault(world, Fault::TaskListNotReady, hex32(static_cast<std::uint32_t>(argInt(call, 1))));
         return;
     }
     if (!list->tasks.empty()) {
@@ -174,7 +175,7 @@ void releaseList(World& world, Call& call) {
         return list.handle == *handle;
     });
     if (held == lists.end()) {
-        fault(world, "releasing a task list the game does not hold: " + std::to_string(*handle));
+        fault(world, Fault::TaskListNotHeld, hex32(static_cast<std::uint32_t>(*handle)));
         return;
     }
     lists.erase(held);
@@ -203,17 +204,17 @@ void sayLine(World& world, Call& call) {
 const NativeSpec natives[] = {
     {0x4605C66E0F935F83, "IS_PLAYER_TARGETTING_ANYTHING", "i", isTargeting},
     {0xAE663DDD99C8A670, "GET_PLAYER_TARGET_ENTITY", "ip", targetEntity},
-    {0xCF8176912DDA4EA5, "IS_ENTITY_A_PED", "i", isPed},
-    {0xC9D55B1A358A5BF7, "IS_PED_MODEL", "ii", hasModel},
-    {0x5BC448CB78FA3E88, "TASK_GO_TO_COORD_ANY_MEANS", "iffffiiif", walkTo},
+    {0xCF8176912DDA4EA5, "IS_ENTITY_A_PED", "E", isPed},
+    {0xC9D55B1A358A5BF7, "IS_PED_MODEL", "Ci", hasModel},
+    {0x5BC448CB78FA3E88, "TASK_GO_TO_COORD_ANY_MEANS", "Cffffiiif", walkTo},
     {0xE8854A4326B9E12B, "OPEN_SEQUENCE_TASK", "p", openList},
-    {0x4D1F61FC34AF3CD1, "TASK_START_SCENARIO_AT_POSITION", "iiffffiiiifi", scenarioAt},
-    {0x39E72BC99E6360CB, "CLOSE_SEQUENCE_TASK", "i", closeList},
-    {0xE1EF3C1216AFF2CD, "CLEAR_PED_TASKS", "iii", clearTasks},
-    {0x5ABA3986D90D8A3B, "TASK_PERFORM_SEQUENCE", "ii", performList},
+    {0x4D1F61FC34AF3CD1, "TASK_START_SCENARIO_AT_POSITION", "Ciffffiiiifi", scenarioAt},
+    {0x39E72BC99E6360CB, "CLOSE_SEQUENCE_TASK", "T", closeList},
+    {0xE1EF3C1216AFF2CD, "CLEAR_PED_TASKS", "Cii", clearTasks},
+    {0x5ABA3986D90D8A3B, "TASK_PERFORM_SEQUENCE", "CT", performList},
     {0x3841422E9C488D8C, "CLEAR_SEQUENCE_TASK", "p", releaseList},
     {0x4200F14D6F840A9A, "IS_INTERIOR_SCENE", "", speechBusy},
-    {0x8E04FEDD28D42462, "PLAY_PED_AMBIENT_SPEECH_NATIVE", "ip", sayLine},
+    {0x8E04FEDD28D42462, "PLAY_PED_AMBIENT_SPEECH_NATIVE", "Cp", sayLine},
 };
 
 } // namespace

@@ -17,8 +17,8 @@ bool deleted(const World& world, PromptId handle) {
 }
 
 void faultDeleted(World& world, const char* what, PromptId handle) {
-    fault(world, std::string(what) + " on the prompt " + std::to_string(handle) +
-                     ", which the script deleted");
+    fault(world, Fault::DeletedPrompt,
+          std::string(what) + ": " + hex32(static_cast<std::uint32_t>(handle)));
 }
 
 SimPrompt* heldPrompt(World& world, PromptId handle) {
@@ -48,7 +48,8 @@ SimPrompt* findPrompt(World& world, const Call& call, const char* what) {
     if (deleted(world, handle)) {
         faultDeleted(world, what, handle);
     } else {
-        fault(world, std::string(what) + ": no prompt has the handle " + std::to_string(handle));
+        fault(world, Fault::NoSuchPrompt,
+              std::string(what) + ": " + hex32(static_cast<std::uint32_t>(handle)));
     }
     return nullptr;
 }
@@ -59,8 +60,9 @@ SimPrompt* ownPrompt(World& world, const Call& call, const char* what) {
     SimPrompt* prompt = findPrompt(world, call, what);
     if (prompt != nullptr && prompt->owner != world.threads.script &&
         threadActive(world, prompt->owner)) {
-        fault(world, std::string(what) + " on the prompt " + std::to_string(prompt->handle) +
-                         " of another script's thread " + std::to_string(prompt->owner));
+        fault(world, Fault::OtherScriptsPrompt,
+              std::string(what) + ": " + hex32(static_cast<std::uint32_t>(prompt->handle)) +
+                  " of thread " + std::to_string(prompt->owner));
         return nullptr;
     }
     return prompt;
@@ -70,7 +72,7 @@ SimPrompt* ownPrompt(World& world, const Call& call, const char* what) {
 SimPrompt* promptInRegistration(World& world, const Call& call, const char* what) {
     SimPrompt* prompt = ownPrompt(world, call, what);
     if (prompt != nullptr && prompt->registered) {
-        fault(world, std::string(what) + " after the prompt's registration ended");
+        fault(world, Fault::PromptAlreadyRegistered, what);
         return nullptr;
     }
     return prompt;
@@ -78,7 +80,7 @@ SimPrompt* promptInRegistration(World& world, const Call& call, const char* what
 
 SimPrompt* checkRegistered(World& world, SimPrompt* prompt, const char* what) {
     if (prompt != nullptr && !prompt->registered) {
-        fault(world, std::string(what) + " on a prompt still being registered");
+        fault(world, Fault::PromptStillRegistering, what);
         return nullptr;
     }
     return prompt;
@@ -97,17 +99,23 @@ SimPrompt* changeablePrompt(World& world, const Call& call, const char* what) {
 bool onOff(World& world, const Call& call, const char* what) {
     const std::int32_t on = argInt(call, 1);
     if (on != 0 && on != 1) {
-        fault(world, std::string(what) + " switched with " + std::to_string(on));
+        fault(world, Fault::SwitchNotOnOff, std::string(what) + ": " + std::to_string(on));
     }
     return on != 0;
 }
 
 void registerBegin(World& world, Call& call) {
+    if (kindOfHandle(world.visit.nextPrompt) != HandleKind::Prompt) {
+        fault(world, Fault::HandlesRunOut, "prompts");
+        resultInt(call, 0);
+        return;
+    }
     SimPrompt prompt;
     prompt.owner = world.threads.script;
     prompt.handle = world.visit.nextPrompt;
     world.visit.nextPrompt += VisitWorld::promptStep;
     world.visit.prompts.push_back(prompt);
+    ++world.visit.pluginPromptsMade;
     resultInt(call, prompt.handle);
 }
 
@@ -123,10 +131,10 @@ void setMode(World& world, Call& call, PromptMode mode) {
         return;
     }
     if (prompt->mode != PromptMode::Unset) {
-        fault(world, "a prompt was given a second mode");
+        fault(world, Fault::SecondPromptMode);
     }
     if (argInt(call, 1) != 1) {
-        fault(world, "a prompt mode was set with " + std::to_string(argInt(call, 1)));
+        fault(world, Fault::PromptModeNotOne, std::to_string(argInt(call, 1)));
     }
     prompt->mode = mode;
 }
@@ -150,11 +158,8 @@ void setControl(World& world, Call& call) {
         return;
     }
     const char* asked = hashName(hash);
-    fault(world, "a prompt was given the control " +
-                     (asked != nullptr ? "\"" + std::string(asked) + "\" (" + hex(hash) + ")"
-                                       : hex(hash)) +
-                     ", which the game does not have; the game's controls are listed in "
-                     "sim/controls.cpp");
+    fault(world, Fault::UnknownControl,
+          asked != nullptr ? "\"" + std::string(asked) + "\" (" + hex32(hash) + ")" : hex32(hash));
 }
 
 void registerEnd(World& world, Call& call) {
@@ -163,7 +168,7 @@ void registerEnd(World& world, Call& call) {
         return;
     }
     if (prompt->text.empty() || prompt->mode == PromptMode::Unset || prompt->control.empty()) {
-        fault(world, "a prompt's registration ended without text, mode or control");
+        fault(world, Fault::PromptIncomplete, hex32(static_cast<std::uint32_t>(prompt->handle)));
     }
     prompt->registered = true;
 }
@@ -200,14 +205,15 @@ void pedPromptGroup(World& world, Call& call) {
             return;
         }
     }
-    fault(world, "prompt group asked of something that is not a character");
+    fault(world, Fault::PromptGroupOfNonCharacter,
+          hex32(static_cast<std::uint32_t>(argInt(call, 0))));
     resultInt(call, 0);
 }
 
 void setGroup(World& world, Call& call) {
     SimPrompt* prompt = changeablePrompt(world, call, "prompt group");
     if (argInt(call, 2) != 0) {
-        fault(world, "a prompt group was set with a third argument other than 0");
+        fault(world, Fault::PromptGroupThirdArgument, std::to_string(argInt(call, 2)));
     }
     if (prompt != nullptr) {
         prompt->group = argInt(call, 1);
@@ -241,20 +247,20 @@ void deletePrompt(World& world, Call& call) {
 
 const NativeSpec natives[] = {
     {0x04F97DE45A519419, "_UI_PROMPT_REGISTER_BEGIN", "", registerBegin},
-    {0x5DD02A8318420DD7, "_UI_PROMPT_SET_TEXT", "ig", setText},
-    {0x94073D5CA3F16B7B, "_UI_PROMPT_SET_HOLD_MODE", "ii", setHoldMode},
-    {0xCC6656799977741B, "_UI_PROMPT_SET_STANDARD_MODE", "ii", setStandardMode},
-    {0xB5352B7494A08258, "_UI_PROMPT_SET_CONTROL_ACTION", "ii", setControl},
-    {0xF7AA2696A22AD8B9, "_UI_PROMPT_REGISTER_END", "i", registerEnd},
-    {0x8A0FB4D03A630D21, "_UI_PROMPT_SET_ENABLED", "ii", setEnabled},
-    {0x71215ACCFDE075EE, "_UI_PROMPT_SET_VISIBLE", "ii", setVisible},
-    {0xE0F65F0640EF0617, "_UI_PROMPT_HAS_HOLD_MODE_COMPLETED", "i", holdCompleted},
-    {0x635CC82FA297A827, "_UI_PROMPT_IS_JUST_RELEASED", "i", standardCompleted},
-    {0xB796970BD125FCE8, "_UI_PROMPT_GET_GROUP_ID_FOR_TARGET_ENTITY", "i", pedPromptGroup},
-    {0x2F11D3A254169EA4, "_UI_PROMPT_SET_GROUP", "iii", setGroup},
-    {0x347469FBDD1589A9, "_UI_PROMPT_IS_VALID", "i", isValid},
-    {0xB60C9F9ED47ABB76, "_UI_PROMPT_HAS_HOLD_MODE", "i", hasHoldMode},
-    {0x00EDE88D4D13CF59, "_UI_PROMPT_DELETE", "i", deletePrompt},
+    {0x5DD02A8318420DD7, "_UI_PROMPT_SET_TEXT", "Pg", setText},
+    {0x94073D5CA3F16B7B, "_UI_PROMPT_SET_HOLD_MODE", "Pi", setHoldMode},
+    {0xCC6656799977741B, "_UI_PROMPT_SET_STANDARD_MODE", "Pi", setStandardMode},
+    {0xB5352B7494A08258, "_UI_PROMPT_SET_CONTROL_ACTION", "Pi", setControl},
+    {0xF7AA2696A22AD8B9, "_UI_PROMPT_REGISTER_END", "P", registerEnd},
+    {0x8A0FB4D03A630D21, "_UI_PROMPT_SET_ENABLED", "Pi", setEnabled},
+    {0x71215ACCFDE075EE, "_UI_PROMPT_SET_VISIBLE", "Pi", setVisible},
+    {0xE0F65F0640EF0617, "_UI_PROMPT_HAS_HOLD_MODE_COMPLETED", "P", holdCompleted},
+    {0x635CC82FA297A827, "_UI_PROMPT_IS_JUST_RELEASED", "P", standardCompleted},
+    {0xB796970BD125FCE8, "_UI_PROMPT_GET_GROUP_ID_FOR_TARGET_ENTITY", "E", pedPromptGroup},
+    {0x2F11D3A254169EA4, "_UI_PROMPT_SET_GROUP", "PRi", setGroup},
+    {0x347469FBDD1589A9, "_UI_PROMPT_IS_VALID", "P", isValid},
+    {0xB60C9F9ED47ABB76, "_UI_PROMPT_HAS_HOLD_MODE", "P", hasHoldMode},
+    {0x00EDE88D4D13CF59, "_UI_PROMPT_DELETE", "P", deletePrompt},
 };
 
 } // namespace

@@ -15,8 +15,8 @@ SimBlip* liveBlipOf(World& world, const Call& call, const char* name) {
     const BlipId handle = argInt(call, 0);
     SimBlip* blip = findBlip(world, handle);
     if (blip == nullptr && handle != 0 && !blipWasMade(world, handle)) {
-        fault(world,
-              std::string(name) + " on a blip the game never made: " + std::to_string(handle));
+        fault(world, Fault::BlipNeverMade,
+              std::string(name) + ": " + hex32(static_cast<std::uint32_t>(handle)));
     }
     return blip != nullptr && blip->live ? blip : nullptr;
 }
@@ -29,7 +29,7 @@ void setDoorState(World& world, Call& call) {
     const Hash door = static_cast<Hash>(argInt(call, 0));
     const auto found = world.sites.doors.find(door);
     if (found == world.sites.doors.end()) {
-        fault(world, "door state set for a door the game does not know: " + hex(door));
+        fault(world, Fault::UnknownDoor, hex32(door));
         return;
     }
     found->second = argInt(call, 1);
@@ -50,14 +50,15 @@ bool mayRemove(World& world, const SimBlip& blip) {
         return true;
     }
     if (threadActive(world, blip.owner)) {
-        fault(world, "removed the blip " + std::to_string(blip.handle) +
-                         " of another script's thread " + std::to_string(blip.owner));
+        fault(world, Fault::LiveScriptsBlipRemoved,
+              hex32(static_cast<std::uint32_t>(blip.handle)) + " of thread " +
+                  std::to_string(blip.owner));
         return false;
     }
     if (!threads.removesAnyBlip) {
-        fault(world, "removed the blip " + std::to_string(blip.handle) +
-                         ", made by another thread, without being allowed the blips of any "
-                         "script");
+        fault(world, Fault::OtherThreadsBlipRemoved,
+              hex32(static_cast<std::uint32_t>(blip.handle)) + " of thread " +
+                  std::to_string(blip.owner));
         return false;
     }
     return true;
@@ -67,12 +68,12 @@ bool mayRemove(World& world, const SimBlip& blip) {
 void removeBlip(World& world, Call& call) {
     auto* slot = argPointer<BlipId>(call, 0);
     if (slot == nullptr) {
-        fault(world, "remove blip needs the address of a blip handle");
+        fault(world, Fault::RemoveBlipWithoutAddress);
         return;
     }
     SimBlip* blip = findBlip(world, *slot);
     if (blip != nullptr && blip->live && mayRemove(world, *blip)) {
-        blip->live = false;
+        endBlip(world, *blip);
     }
     *slot = 0;
 }
@@ -85,12 +86,17 @@ void blipCoords(World& world, Call& call) {
 void removeBlipsOfAnyScript(World& world, Call& call) {
     const std::int32_t on = argInt(call, 0);
     if (on != 0 && on != 1) {
-        fault(world, "the removal of any script's blips switched with " + std::to_string(on));
+        fault(world, Fault::SwitchNotOnOff, "removal of any script's blips: " + std::to_string(on));
     }
     world.threads.removesAnyBlip = on != 0;
 }
 
 void createBlip(World& world, Call& call) {
+    if (kindOfHandle(world.sites.nextBlip) != HandleKind::Blip) {
+        fault(world, Fault::HandlesRunOut, "blips");
+        resultInt(call, 0);
+        return;
+    }
     SimBlip blip;
     blip.handle = world.sites.nextBlip++;
     blip.kind = static_cast<Hash>(argInt(call, 0));
@@ -98,6 +104,7 @@ void createBlip(World& world, Call& call) {
     blip.createdFrame = world.frame;
     blip.owner = world.threads.script;
     world.sites.blips.push_back(blip);
+    ++world.sites.pluginBlipsLive;
     resultInt(call, blip.handle);
 }
 
@@ -123,13 +130,13 @@ void setBlipName(World& world, Call& call) {
 const NativeSpec natives[] = {
     {0xC82CF208C2B19199, "GET_CLOCK_HOURS", "", clockHours},
     {0x6BAB9442830C7F53, "DOOR_SYSTEM_SET_DOOR_STATE", "ii", setDoorState},
-    {0xCD82FA174080B3B1, "DOES_BLIP_EXIST", "i", blipExists},
+    {0xCD82FA174080B3B1, "DOES_BLIP_EXIST", "B", blipExists},
     {0xF2C3C9DA47AAA54A, "REMOVE_BLIP", "p", removeBlip},
     {0x554D9D53F696D002, "BLIP_ADD_FOR_COORDS", "ifff", createBlip},
-    {0x74F74D3207ED525C, "SET_BLIP_SPRITE", "iii", setBlipSprite},
-    {0x662D364ABF16DE2F, "BLIP_ADD_MODIFIER", "ii", addBlipModifier},
-    {0x9CB1A1623062F402, "_SET_BLIP_NAME", "ig", setBlipName},
-    {0x201C319797BDA603, "GET_BLIP_COORDS", "i", blipCoords},
+    {0x74F74D3207ED525C, "SET_BLIP_SPRITE", "Bii", setBlipSprite},
+    {0x662D364ABF16DE2F, "BLIP_ADD_MODIFIER", "Bi", addBlipModifier},
+    {0x9CB1A1623062F402, "_SET_BLIP_NAME", "Bg", setBlipName},
+    {0x201C319797BDA603, "GET_BLIP_COORDS", "B", blipCoords},
     {0x8ABD939C2E5D00ED, "SET_THIS_SCRIPT_CAN_REMOVE_BLIPS_CREATED_BY_ANY_SCRIPT", "i",
      removeBlipsOfAnyScript},
 };

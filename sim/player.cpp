@@ -121,10 +121,14 @@ void stopTargeting() {
     world().visit.target = 0;
 }
 
+// Characters and objects each from their own range, and a character's prompt group
+// from the groups' range, the serials following the world's count of them.
 Entity addPed(Hash model, const Vec3& position, bool isPed) {
     auto& peds = world().visit.peds;
-    const Entity handle = 0x3100 + static_cast<Entity>(peds.size());
-    peds.push_back({handle, model, position, isPed ? 0x7200 + handle : 0, isPed});
+    const std::int32_t serial = 0x3100 + static_cast<std::int32_t>(peds.size());
+    const Entity handle = handleOf(isPed ? HandleKind::Character : HandleKind::Object, serial);
+    const std::int32_t group = isPed ? handleOf(HandleKind::PromptGroup, 0x7200 + serial) : 0;
+    peds.push_back({handle, model, position, group, isPed});
     return handle;
 }
 
@@ -292,23 +296,23 @@ void setSpeechAllowed(bool allowed) {
     world().visit.speechBusy = allowed ? 0 : 1;
 }
 
-std::vector<std::string> hudTexts() {
-    std::vector<std::string> texts;
-    for (const HudTextDraw& draw : world().visit.hudTexts) {
-        texts.push_back(draw.text);
+// The light line is the second text drawn; a lone text is the balance itself.
+HudShown hudShown() {
+    const VisitWorld& visit = world().visit;
+    HudShown shown;
+    shown.icon = !visit.sprites.empty();
+    const auto& drawn = visit.hudTexts;
+    if (drawn.empty()) {
+        return shown;
     }
-    return texts;
+    const std::size_t balance = drawn.size() >= 2 ? 1 : 0;
+    shown.balance = withoutMarkup(drawn[balance].text);
+    for (std::size_t i = balance + 1; i < drawn.size(); ++i) {
+        shown.below += (shown.below.empty() ? "" : " / ") + withoutMarkup(drawn[i].text);
+    }
+    return shown;
 }
 
-std::vector<std::string> hudTextsShown() {
-    std::vector<std::string> texts;
-    for (const HudTextDraw& draw : world().visit.hudTexts) {
-        texts.push_back(withoutMarkup(draw.text));
-    }
-    return texts;
-}
-
-// The game's text markup is tags in angle brackets; a '<' never closed is text.
 std::string withoutMarkup(const std::string& text) {
     std::string shown;
     std::size_t at = 0;
@@ -323,11 +327,6 @@ std::string withoutMarkup(const std::string& text) {
         at = close + 1;
     }
     return shown;
-}
-
-std::string balanceShown() {
-    const auto& drawn = world().visit.hudTexts;
-    return drawn.size() < 2 ? "" : withoutMarkup(drawn[1].text);
 }
 
 void restartWorldKeepingPlayer(FrameCount frames) {

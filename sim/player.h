@@ -150,15 +150,21 @@ void setDead(bool dead);
 // Whether the game lets the player speak.
 void setSpeechAllowed(bool allowed);
 
-// What the HUD showed in the latest frame, text by text, as drawn (markup and all).
-std::vector<std::string> hudTexts();
-// The same without markup: each <...> tag removed.
-std::vector<std::string> hudTextsShown();
-// A text without its markup.
+// What the HUD showed the player in the latest frame, without markup. The readout
+// draws its balance twice, a shadow and the light line over it, then any line
+// below the balance (the failed-save warning), then its icon.
+struct HudShown {
+    std::string balance; // the balance as the light line shows it; "" when none is drawn
+    std::string below;   // the lines below it, joined by " / "; "" when none is drawn
+    bool icon = false;   // whether the readout's icon is drawn
+    bool operator==(const HudShown&) const = default;
+};
+// The one reader of what the HUD shows, for tests and teller-sim's transcript.
+HudShown hudShown();
+// A text as the player reads it, the one markup rule (teller-sim's picture draws
+// by it too): the game's markup is tags in angle brackets, which it does not
+// show; a '<' never closed is text.
 std::string withoutMarkup(const std::string& text);
-// The balance as the readout shows it (its light line, drawn after the shadow),
-// without markup; "" when no readout is drawn.
-std::string balanceShown();
 
 // Whether a restart counts frames from the start again or goes on counting, as a
 // transcript that numbers every frame of a session does.

@@ -55,6 +55,9 @@ std::string argument(const TraceEntry& entry, std::size_t index, char kind) {
     if ((kind == 's' || kind == 'g' || kind == 'p') && index < entry.texts.size()) {
         return kind == 'p' ? entry.texts[index] : quotedText(entry.texts[index]);
     }
+    if (isHandleLetter(kind)) {
+        return integer(slot);
+    }
     switch (kind) {
     case 'i':
         return integer(slot);

@@ -17,7 +17,7 @@ const char* hashName(Hash hash);
 std::string nativeName(std::uint64_t hash);
 // Keeps the texts a traced call points at, while the plug-in's memory still holds them.
 void captureTraceTexts(const World& world, TraceEntry& entry);
-// "_UI_PROMPT_SET_TEXT (0x500, "Banking") -> nothing".
+// "_UI_PROMPT_SET_TEXT (0x4000500, "Banking") -> nothing".
 std::string describeCall(const World& world, const TraceEntry& entry);
 // One argument of the call as describeCall shows it, and what it returned: for a
 // caller that shows some values its own way.

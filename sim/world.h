@@ -3,6 +3,8 @@
 // scenarios set it up and look at it between frames.
 
 #include "native/types.h"
+#include "sim/faults.h"
+#include "sim/handles.h"
 #include "sim/world_sites.h"
 #include "sim/world_visit.h"
 
@@ -26,16 +28,16 @@ struct TraceEntry {
 // A game string handed out by the var-string native. The text pointer is the
 // plug-in's own memory, read whenever the game needs the text.
 struct GameStringRecord {
-    std::uint32_t magic = 0x47535452; // "GSTR"
-    std::int32_t kind = 0;            // the first argument: 10 plain text, 42 a colour wrapper
-    std::string format;               // "LITERAL_STRING" or "COLOR_STRING"
-    const char* text = nullptr;       // the plug-in's text, for a plain string
-    std::uint64_t inner = 0;          // the wrapped game string, for a colour wrapper
+    std::uint32_t serial = 0;   // its value's low half (sim/game_strings.h)
+    std::int32_t kind = 0;      // the first argument: 10 plain text, 42 a colour wrapper
+    std::string format;         // "LITERAL_STRING" or "COLOR_STRING"
+    const char* text = nullptr; // the plug-in's text, for a plain string
+    std::uint64_t inner = 0;    // the wrapped game string, for a colour wrapper
 };
 
 // The player as the game knows it.
 struct PlayerState {
-    Ped ped = 0x1001;                // what the player-ped native answers
+    Ped ped = handleOf(HandleKind::Character, 0x1001); // what the player-ped native answers
     PlayerId playerId = 0;           // what the player-id native answers; 0 in story mode
     Vec3 position{0.0f, 0.0f, 0.0f}; // where the player stands
     // The player's earlier characters: their handles name nothing any more.
@@ -64,8 +66,8 @@ struct World {
     SitesWorld sites;        // the clock, doors and blips
     ThreadsWorld threads;    // the script threads
 
-    // Loud failures: anything the real game would not accept.
-    std::vector<std::string> faults;
+    // Loud failures: anything the real game would not accept (sim/faults.h).
+    std::vector<RaisedFault> faults;
     // Native calls; by default only those of the latest frame are kept.
     std::vector<TraceEntry> trace;
     bool traceEnabled = true;         // whether calls are kept at all
@@ -73,6 +75,7 @@ struct World {
     std::uint64_t callsThisFrame = 0; // native calls made in the current frame
     // Game strings made in the current frame; the game forgets them when it ends.
     std::deque<GameStringRecord> strings;
+    std::uint32_t nextStringSerial = 1; // the serial of the next game string made
     // A visit to the bank: prompts, characters, tasks, speech, cash, the HUD.
     VisitWorld visit;
 };

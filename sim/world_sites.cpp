@@ -39,9 +39,16 @@ std::vector<const SimBlip*> liveBlips(const World& world) {
     return found;
 }
 
+void endBlip(World& world, SimBlip& blip) {
+    if (blip.live && !blip.anotherScripts) {
+        --world.sites.pluginBlipsLive;
+    }
+    blip.live = false;
+}
+
 void vanishBlip(World& world, BlipId handle) {
     if (SimBlip* blip = findBlip(world, handle)) {
-        blip->live = false;
+        endBlip(world, *blip);
     }
 }
 
@@ -56,8 +63,13 @@ BlipId placeBlipOfThread(World& world, std::int32_t thread, const Vec3& position
     blip.handle = world.sites.nextBlip++;
     blip.position = position;
     blip.owner = thread;
+    // The game's own scripts' blips are not the plug-in's; an earlier run's are.
+    blip.anotherScripts = thread == ThreadsWorld::gameThread;
     blip.createdFrame = world.frame;
     world.sites.blips.push_back(blip);
+    if (!blip.anotherScripts) {
+        ++world.sites.pluginBlipsLive;
+    }
     return blip.handle;
 }
 

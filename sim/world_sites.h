@@ -2,7 +2,9 @@
 // The bank sites' part of the world: the clock, the doors and the map blips.
 
 #include "native/types.h"
+#include "sim/handles.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -25,6 +27,7 @@ struct SimBlip {
     std::string name;               // read from the game string when it was set
     std::uint64_t createdFrame = 0; // the frame it was made in
     std::int32_t owner = 0;         // the script thread that made it
+    bool anotherScripts = false;    // placed by another script of the game, not by the plug-in
 };
 
 // One door-state call, as the game took it.
@@ -39,10 +42,11 @@ struct SitesWorld {
     std::int32_t clockHour = 12; // what the clock-hours native answers
     // Every door the game knows, with its current state (0 unlocked, 1 locked).
     std::map<Hash, std::int32_t> doors;
-    std::vector<DoorSet> doorSets;              // every door-state call, in order
-    std::vector<SimBlip> blips;                 // every blip made, in order
-    static constexpr BlipId firstBlip = 0x3001; // the first handle the game gives out
-    BlipId nextBlip = firstBlip;                // the handle the next blip gets
+    std::vector<DoorSet> doorSets; // every door-state call, in order
+    std::vector<SimBlip> blips;    // every blip made, in order
+    static constexpr BlipId firstBlip = handleOf(HandleKind::Blip, 0x3001); // the first given out
+    BlipId nextBlip = firstBlip;     // the handle the next blip gets
+    std::size_t pluginBlipsLive = 0; // the plug-in's blips made and not yet removed
 
     // The game's doors, all unlocked.
     SitesWorld();
@@ -52,6 +56,8 @@ struct SitesWorld {
 SimBlip* findBlip(World& world, BlipId handle);
 // The live blips, in the order they were made.
 std::vector<const SimBlip*> liveBlips(const World& world);
+// A live blip removed, by the plug-in or by the game.
+void endBlip(World& world, SimBlip& blip);
 // The game removes a blip on its own, as it may at any time.
 void vanishBlip(World& world, BlipId handle);
 // Another script of the game places a blip of its own, which Teller must leave.

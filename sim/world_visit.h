@@ -3,6 +3,7 @@
 // player targets, the player's tasks, speech, cash, death and what the HUD shows.
 
 #include "native/types.h"
+#include "sim/handles.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -112,9 +113,12 @@ struct VisitWorld {
     // A bank clerk at each counter of the plug-in's table.
     VisitWorld();
 
-    std::vector<SimPrompt> prompts;           // every prompt held, in the order registered
-    PromptId nextPrompt = 0x500;              // the handle the next prompt gets
+    std::vector<SimPrompt> prompts; // every prompt held, in the order registered
+    // The handle of the first prompt the game gives out.
+    static constexpr PromptId firstPrompt = handleOf(HandleKind::Prompt, 0x500);
+    PromptId nextPrompt = firstPrompt;        // the handle the next prompt gets
     static constexpr PromptId promptStep = 7; // between one prompt's handle and the next
+    std::size_t pluginPromptsMade = 0;        // registered by the plug-in, every run of it
     // The handles of prompts the script deleted: any later use of one is a fault.
     std::set<PromptId> deletedPrompts;
 
@@ -128,9 +132,9 @@ struct VisitWorld {
     // is released, and an open with every slot held fails.
     std::vector<TaskListRecord> taskLists; // held, in no particular order
     std::size_t taskListSlots = 16;        // how many lists the game holds at once
-    std::int32_t firstTaskList = 0x6000;   // the handle of slot 0
-    int failedTaskListOpens = 0;           // opens refused with every slot held
-    float walkStepPerFrame = 0.05f;        // walking pace, metres per frame
+    std::int32_t firstTaskList = handleOf(HandleKind::TaskList, 0x6000); // the handle of slot 0
+    int failedTaskListOpens = 0;    // opens refused with every slot held
+    float walkStepPerFrame = 0.05f; // walking pace, metres per frame
 
     std::int32_t speechBusy = 0; // what the interior-scene query answers; 0 allows the thanks line
     std::vector<SpokenLine> spoken; // every line said, in order

@@ -114,7 +114,7 @@ TEST_F(CounterMenuTest, TheClerkTargetedThroughAVisitLeavesEachControlOnePrompt)
         << ::testing::PrintToString(watch.shared);
     ASSERT_EQ(watch.press(promptText(PromptKey::CashInAll)), sim::Outcome::Done);
     ASSERT_TRUE(sim::playFrame(watch.driver()));
-    EXPECT_EQ(shownBalance(), "$25");
+    EXPECT_EQ(sim::hudShown().balance, "$25");
     ASSERT_EQ(watch.press(promptText(PromptKey::CashOut10)), sim::Outcome::Done);
     EXPECT_EQ(sim::world().visit.cash, cashOut10Cents);
     ASSERT_EQ(watch.press(promptText(PromptKey::Back)), sim::Outcome::Done);

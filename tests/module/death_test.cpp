@@ -90,7 +90,7 @@ TEST_F(DeathLatchTest, TheBankBalanceSurvivesADeath) {
     sim::world().visit.dead = true;
     sim::runFrames(2);
     EXPECT_EQ(sim::world().visit.cash, 400);
-    EXPECT_EQ(shownBalance(), "$50");
+    EXPECT_EQ(sim::hudShown().balance, "$50");
 }
 
 } // namespace

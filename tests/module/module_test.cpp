@@ -17,7 +17,8 @@ namespace {
 class ModuleTest : public GameTest {};
 
 TEST_F(ModuleTest, LoadingRegistersAndTheScriptRunsFrames) {
-    sim::world().player.ped = 42;
+    const Ped otherPed = sim::handleOf(sim::HandleKind::Character, 42);
+    sim::world().player.ped = otherPed;
     loadModule();
     ASSERT_EQ(sim::hookEvents().size(), 2u);
     EXPECT_EQ(sim::hookEvents()[0].what, "scriptRegister");
@@ -27,7 +28,7 @@ TEST_F(ModuleTest, LoadingRegistersAndTheScriptRunsFrames) {
     }
     const auto positions = sim::callsOf(native::EntityCoords);
     ASSERT_EQ(positions.size(), 1u);
-    EXPECT_THAT(positions[0].args, ElementsAre(42u, 1u, 0u));
+    EXPECT_THAT(positions[0].args, ElementsAre(std::uint64_t{otherPed}, 1u, 0u));
     sim::sendKey(13, 1, 28, 0, 0, 0, 1);
 }
 
@@ -131,12 +132,12 @@ TEST_F(ModuleTest, ALoadAfterAnUnloadStartsWithFreshProcessState) {
     standAtCounter(0);
     loadModule();
     sim::runFrame();
-    EXPECT_EQ(shownBalance(), "$50");
+    EXPECT_EQ(sim::hudShown().balance, "$50");
     sim::unloadPlugin();
     std::filesystem::remove(workDir / "Banking.dat");
     loadModule();
     sim::runFrame();
-    EXPECT_EQ(shownBalance(), "$0");
+    EXPECT_EQ(sim::hudShown().balance, "$0");
 }
 
 } // namespace

@@ -12,7 +12,6 @@
 #include <gmock/gmock.h>
 
 using sim::Outcome;
-using ::testing::ElementsAre;
 
 namespace {
 
@@ -145,7 +144,7 @@ TEST_F(PlayerTest, ARestartedGameKeepsThePlayersPlaceCashAndHour) {
     sim::runFrame();
     EXPECT_EQ(sim::world().visit.cash, 1234);
     EXPECT_EQ(sim::world().sites.clockHour, 3);
-    EXPECT_EQ(sim::balanceShown(), "$42") << "at counter C with the balance loaded afresh";
+    EXPECT_EQ(sim::hudShown().balance, "$42") << "at counter C with the balance loaded afresh";
 }
 
 TEST_F(PlayerTest, ThePedAndTheObjectBesideThePlayerAreMadeOnce) {
@@ -184,11 +183,10 @@ TEST_F(PlayerTest, TheHudIsReadWithoutMarkup) {
     writeFile("Banking.dat", "5000 0");
     sim::placePlayer(sim::counterPlace(0));
     sim::runFrames(2);
-    EXPECT_THAT(sim::hudTextsShown(), ElementsAre("$50", "$50"));
-    EXPECT_EQ(sim::balanceShown(), "$50");
+    EXPECT_EQ(sim::hudShown(), (sim::HudShown{"$50", "", true}));
     sim::placePlayer(sim::awayPlace());
     sim::runFrame();
-    EXPECT_EQ(sim::balanceShown(), "");
+    EXPECT_EQ(sim::hudShown(), sim::HudShown{});
 }
 
 } // namespace

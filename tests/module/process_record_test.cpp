@@ -173,10 +173,12 @@ protected:
         std::vector<std::int32_t> repeated = earlier;
         repeated[1] = repeated[0];
         std::vector<std::int32_t> freed;
+        // Prompt handles the game never gave out (or freed): no prompt has them now.
+        constexpr std::int32_t firstFreed = sim::handleOf(sim::HandleKind::Prompt, 0x7000);
         for (int i = 0; i < promptCount; ++i) {
-            freed.push_back(9000 + i); // handles the game never gave out
+            freed.push_back(firstFreed + i);
             if (i >= promptCount / 2) {
-                half.push_back(9000 + i);
+                half.push_back(firstFreed + i);
             }
         }
         auto tokens = numberTokens(numbers);
@@ -324,8 +326,8 @@ TEST_P(UnsavedPairRecordTest, OnlyARecordOfThisProcessChangesTheBalance) {
     loadModule();
     standAtCounter(0);
     sim::runFrame();
-    EXPECT_EQ(shownBalance(), c.acted ? "$9999" : "$50") << c.note;
-    EXPECT_EQ(shownSaveWarning(), "");
+    EXPECT_EQ(sim::hudShown().balance, c.acted ? "$9999" : "$50") << c.note;
+    EXPECT_EQ(sim::hudShown().below, "");
     sim::runFrames(autosaveInterval);
     EXPECT_EQ(readFile("Banking.dat"), c.acted ? "999999 0" : "5000 0");
     if (*c.logLine != '\0') {
@@ -375,8 +377,8 @@ TEST_F(GameTest, AChildProcessTakesNoneOfItsParentsRecords) {
     loadModule();
     standAtCounter(0);
     sim::runFrame();
-    EXPECT_EQ(shownBalance(), "$50");
-    EXPECT_EQ(shownSaveWarning(), "") << "the parent's failed save is not this game's";
+    EXPECT_EQ(sim::hudShown().balance, "$50");
+    EXPECT_EQ(sim::hudShown().below, "") << "the parent's failed save is not this game's";
     EXPECT_EQ(sim::scriptPromptCount(sim::world()), std::size_t{2 * promptCount});
     for (BlipId blip : blips) {
         EXPECT_TRUE(sim::findBlip(sim::world(), blip)->live) << "blip " << blip;

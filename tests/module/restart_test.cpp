@@ -170,11 +170,11 @@ TEST_P(MoneyRestartTest, ADepositNotYetSavedOutlivesTheRestart) {
     openDepositMenu();
     deposit(2000);
     sim::runFrame();
-    ASSERT_EQ(shownBalance(), "$70");
+    ASSERT_EQ(sim::hudShown().balance, "$70");
     ASSERT_EQ(readFile("Banking.dat"), "5000 0") << "the test needs a deposit not yet saved";
     restart(GetParam());
     sim::runFrame();
-    EXPECT_EQ(shownBalance(), "$70");
+    EXPECT_EQ(sim::hudShown().balance, "$70");
     EXPECT_EQ(sim::world().visit.cash, 0);
     EXPECT_EQ(logLinesStartingWith(workDir, "Took over the newer balance the run before had not "
                                             "saved yet"),
@@ -185,7 +185,7 @@ TEST_P(MoneyRestartTest, ADepositNotYetSavedOutlivesTheRestart) {
     writeFile("Banking.dat", "100 0");
     restart(GetParam());
     sim::runFrame();
-    EXPECT_EQ(shownBalance(), "$1");
+    EXPECT_EQ(sim::hudShown().balance, "$1");
 }
 
 // The warning the player reads below the balance (a copy on purpose: the guide names it).
@@ -210,22 +210,22 @@ TEST_P(MoneyRestartTest, TheSaveWarningOutlivesTheRestart) {
     loadModule();
     visitCounter(0);
     sim::runFrames(autosaveInterval);
-    ASSERT_EQ(shownSaveWarning(), saveWarning) << "the test needs a failed save";
+    ASSERT_EQ(sim::hudShown().below, saveWarning) << "the test needs a failed save";
     openDepositMenu();
     deposit(2000); // after the failure, so that the pair changes while saves fail
     restart(GetParam());
     sim::runFrame();
-    EXPECT_EQ(shownSaveWarning(), saveWarning) << "in the new run's first frame";
-    EXPECT_EQ(shownBalance(), "$70");
+    EXPECT_EQ(sim::hudShown().below, saveWarning) << "in the new run's first frame";
+    EXPECT_EQ(sim::hudShown().balance, "$70");
     // Once a save works the warning goes, and a restart brings it back no more.
     makeWritable(workDir / "Banking.dat");
     sim::runFrames(autosaveInterval);
     ASSERT_EQ(readFile("Banking.dat"), "7000 0");
-    ASSERT_EQ(shownSaveWarning(), "");
+    ASSERT_EQ(sim::hudShown().below, "");
     restart(GetParam());
     sim::runFrame();
-    EXPECT_EQ(shownSaveWarning(), "");
-    EXPECT_EQ(shownBalance(), "$70");
+    EXPECT_EQ(sim::hudShown().below, "");
+    EXPECT_EQ(sim::hudShown().balance, "$70");
 }
 
 INSTANTIATE_TEST_SUITE_P(Restarts, MoneyRestartTest,

@@ -66,24 +66,24 @@ protected:
 TEST_F(SaveTroubleTest, AReadOnlyFileIsNeverTouchedAndTheCounterSaysSo) {
     makeReadOnly("Banking.dat");
     depositTwentyAtACounter();
-    EXPECT_EQ(shownBalance(), "$70");
+    EXPECT_EQ(sim::hudShown().balance, "$70");
     EXPECT_FALSE(playWatchingForATemporaryFile(200)) << "no temporary file every second";
     EXPECT_EQ(readFile("Banking.dat"), "5000 0");
-    EXPECT_EQ(shownSaveWarning(), warning);
+    EXPECT_EQ(sim::hudShown().below, warning);
     EXPECT_EQ(failureLines(), 1) << "one line for a run of failures";
     EXPECT_THAT(logLines(workDir),
                 testing::Contains(StartsWith("Save failed: Banking.dat is read-only (error ")));
 
     placePlayer({0.0f, 0.0f, 0.0f});
     sim::runFrame();
-    EXPECT_THAT(sim::hudTexts(), testing::IsEmpty()) << "away from the counters nothing changes";
+    EXPECT_EQ(sim::hudShown(), sim::HudShown{}) << "away from the counters nothing is shown";
 
     makeWritable("Banking.dat");
     sim::runFrames(autosaveInterval);
     EXPECT_EQ(readFile("Banking.dat"), "7000 0");
     standAtCounter(0);
     sim::runFrame();
-    EXPECT_EQ(shownSaveWarning(), "");
+    EXPECT_EQ(sim::hudShown().below, "");
     EXPECT_EQ(logLinesStartingWith(workDir, "Saves work again"), 1);
 }
 
@@ -92,7 +92,7 @@ TEST_F(SaveTroubleTest, AFolderThatForbidsNewFilesIsSavedInPlace) {
     depositTwentyAtACounter();
     sim::runFrames(autosaveInterval);
     EXPECT_EQ(readFile("Banking.dat"), "7000 0");
-    EXPECT_EQ(shownSaveWarning(), "");
+    EXPECT_EQ(sim::hudShown().below, "");
     EXPECT_EQ(failureLines(), 0);
     EXPECT_EQ(logLinesStartingWith(
                   workDir, "Saves write Banking.dat in place: Banking.dat.tmp cannot be created"),
@@ -105,7 +105,7 @@ TEST_F(SaveTroubleTest, NoTemporaryFileAndAReadOnlyFileShowTheWarning) {
     depositTwentyAtACounter();
     sim::runFrames(200);
     EXPECT_EQ(readFile("Banking.dat"), "5000 0");
-    EXPECT_EQ(shownSaveWarning(), warning);
+    EXPECT_EQ(sim::hudShown().below, warning);
     EXPECT_EQ(failureLines(), 1);
 }
 
@@ -203,7 +203,7 @@ TEST_F(SaveTroubleTest, ANotepadUnicodeFileLoadsAndIsSavedAsPlainText) {
     writeFile("Banking.dat", utf16(" 5000\r\n0\r\n"));
     loadModule();
     visitCounter(0);
-    EXPECT_EQ(shownBalance(), "$50");
+    EXPECT_EQ(sim::hudShown().balance, "$50");
     EXPECT_THAT(logLines(workDir), testing::Contains(StartsWith("Loaded Banking.dat cleanly: ")));
     sim::runFrames(autosaveInterval);
     EXPECT_EQ(readFile("Banking.dat"), "5000 0");
@@ -216,7 +216,7 @@ TEST_F(SaveTroubleTest, AUnicodeFileWithOtherCharactersIsKeptAsDamaged) {
     writeFile("Banking.dat", damaged);
     loadModule();
     visitCounter(0);
-    EXPECT_EQ(shownBalance(), "$50");
+    EXPECT_EQ(sim::hudShown().balance, "$50");
     sim::runFrames(autosaveInterval);
     EXPECT_EQ(readFile("Banking.dat"), "5000 0");
     EXPECT_EQ(readFile("Banking.dat.bad"), damaged);
@@ -230,7 +230,7 @@ TEST_F(SaveTroubleTest, AByteOrderMarkAsNotepadWritesItIsSkipped) {
                              "5000 0");
     loadModule();
     visitCounter(0);
-    EXPECT_EQ(shownBalance(), "$50");
+    EXPECT_EQ(sim::hudShown().balance, "$50");
     EXPECT_THAT(logLines(workDir), testing::Contains(StartsWith("Loaded Banking.dat cleanly: ")));
 }
 
@@ -251,7 +251,7 @@ TEST_F(SaveTroubleTest, AFileHeldAtTheStartIsLoadedAtTheFirstSave) {
     CloseHandle(held);
     visitCounter(0);
     sim::runFrames(autosaveInterval);
-    EXPECT_EQ(shownBalance(), "$50");
+    EXPECT_EQ(sim::hudShown().balance, "$50");
     EXPECT_EQ(readFile("Banking.dat"), "5000 0");
     EXPECT_FALSE(fileExists("Banking.dat.bad"));
     EXPECT_THAT(logLines(workDir),
@@ -266,7 +266,7 @@ TEST_F(SaveTroubleTest, AFileHeldByAnotherProgramIsNeverReplaced) {
     loadModule();
     visitCounter(0);
     sim::runFrames(2 * autosaveInterval);
-    EXPECT_EQ(shownSaveWarning(), warning);
+    EXPECT_EQ(sim::hudShown().below, warning);
     EXPECT_THAT(logLines(workDir),
                 testing::Contains(StartsWith("Banking.dat cannot be read (error 32: ")));
     EXPECT_THAT(logLines(workDir),
@@ -277,7 +277,7 @@ TEST_F(SaveTroubleTest, AFileHeldByAnotherProgramIsNeverReplaced) {
     sim::runFrames(autosaveInterval);
     EXPECT_EQ(readFile("Banking.dat"), "5000 0") << "read again before it is written over";
     EXPECT_FALSE(fileExists("Banking.dat.bad"));
-    EXPECT_EQ(shownSaveWarning(), "");
+    EXPECT_EQ(sim::hudShown().below, "");
 }
 #else
 TEST_F(SaveTroubleTest, AFileThatCannotBeReadIsMovedAsideBeforeASave) {
@@ -286,7 +286,7 @@ TEST_F(SaveTroubleTest, AFileThatCannotBeReadIsMovedAsideBeforeASave) {
     std::filesystem::create_directories(workDir / "Banking.dat");
     writeFile("Banking.dat/inside", "5000 0");
     loadModule();
-    EXPECT_EQ(shownSaveWarning(), "");
+    EXPECT_EQ(sim::hudShown().below, "");
     sim::runFrames(autosaveInterval);
     EXPECT_EQ(readFile("Banking.dat.bad/inside"), "5000 0");
     EXPECT_EQ(readFile("Banking.dat"), "0 0");

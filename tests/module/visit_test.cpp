@@ -40,7 +40,7 @@ TEST_F(VisitTest, AFullVisitAsThePlayerSeesIt) {
     standAtCounter(0);
     sim::runFrame();
     EXPECT_THAT(sim::offeredTexts(), IsEmpty());
-    EXPECT_EQ(shownBalance(), "$0");
+    EXPECT_EQ(sim::hudShown().balance, "$0");
 
     targetClerk(0);
     sim::runFrame();
@@ -85,9 +85,9 @@ TEST_F(VisitTest, AFullVisitAsThePlayerSeesIt) {
 
     complete(promptText(PromptKey::CashInAll));
     EXPECT_EQ(sim::world().visit.cash, 0);
-    EXPECT_EQ(shownBalance(), "$0") << "the readout lags one frame behind";
+    EXPECT_EQ(sim::hudShown().balance, "$0") << "the readout lags one frame behind";
     sim::runFrame();
-    EXPECT_EQ(shownBalance(), "$250");
+    EXPECT_EQ(sim::hudShown().balance, "$250");
     EXPECT_THAT(sim::offeredTexts(),
                 UnorderedElementsAreArray(depositMenu(
                     {promptText(PromptKey::CashOut10), promptText(PromptKey::CashOut50),
@@ -97,7 +97,7 @@ TEST_F(VisitTest, AFullVisitAsThePlayerSeesIt) {
     complete(promptText(PromptKey::CashOut50));
     EXPECT_EQ(sim::world().visit.cash, 25000);
     sim::runFrame();
-    EXPECT_EQ(shownBalance(), "$0");
+    EXPECT_EQ(sim::hudShown().balance, "$0");
 
     complete(promptText(PromptKey::Back));
     sim::runFrame();
@@ -115,17 +115,17 @@ TEST_F(VisitTest, AFullVisitAsThePlayerSeesIt) {
 TEST_F(VisitTest, ANewCharacterIsServedWithinOneSaveInterval) {
     standAtCounter(0);
     sim::runFrames(autosaveInterval + 5);
-    ASSERT_EQ(shownBalance(), "$0");
+    ASSERT_EQ(sim::hudShown().balance, "$0");
 
     sim::changePlayerCharacter();
     sim::runFrames(autosaveInterval);
-    EXPECT_EQ(shownBalance(), "$0") << "the readout at the counter";
+    EXPECT_EQ(sim::hudShown().balance, "$0") << "the readout at the counter";
     const std::int64_t staleCalls = sim::world().player.formerPedCalls;
     visitCounter(0);
     openDepositMenu();
     deposit(2000);
     sim::runFrame();
-    EXPECT_EQ(shownBalance(), "$20");
+    EXPECT_EQ(sim::hudShown().balance, "$20");
     EXPECT_EQ(sim::world().player.formerPedCalls, staleCalls) << "nothing asked of the old one";
     EXPECT_EQ(logLinesStartingWith(workDir, "The game gave the player a new character"), 1);
 }
@@ -316,9 +316,8 @@ TEST_F(VisitTest, AwayFromTheCountersTheOpenMenuOffersEveryOptionAndNoReadout) {
     placePlayer(Vec3{});
     sim::runFrame();
     EXPECT_THAT(sim::offeredTexts(), UnorderedElementsAreArray(menuTexts(depositMenuOrder)));
+    EXPECT_EQ(sim::hudShown(), sim::HudShown{});
     const sim::VisitWorld& visit = sim::world().visit;
-    EXPECT_THAT(visit.hudTexts, IsEmpty());
-    EXPECT_THAT(visit.sprites, IsEmpty());
     EXPECT_EQ(visit.dictionaryQueries + visit.dictionaryRequests + visit.dictionaryReleases, 0);
 
     // A fixed cash-out the balance cannot cover does nothing.

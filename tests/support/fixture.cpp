@@ -18,7 +18,10 @@ void GameTest::SetUp() {
 }
 
 void GameTest::TearDown() {
-    EXPECT_THAT(sim::world().faults, ::testing::IsEmpty()) << "the simulated game was misused";
+    for (const sim::RaisedFault& fault : sim::world().faults) {
+        ADD_FAILURE() << "the simulated game was misused in frame " << fault.frame << ": "
+                      << sim::faultText(fault) << " [" << sim::faultName(fault.id) << "]";
+    }
     sim::detachLinkedPlugin();
     sim::resetWorld();
     std::filesystem::current_path(previousDir);
@@ -58,6 +61,10 @@ void runOnScriptContext(const std::function<void()>& body) {
     scriptRegister(reinterpret_cast<HMODULE>(&scriptBody), testScript);
     sim::runFrame();
     sim::stopScript();
+}
+
+void sim::PrintTo(Fault fault, std::ostream* out) {
+    *out << faultName(fault);
 }
 
 namespace {

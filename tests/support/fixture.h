@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 
 class GameTest : public ::testing::Test {
@@ -39,6 +40,11 @@ void forgetEarlierGames();
 
 // Runs a function on the script's own context, where native calls are allowed.
 void runOnScriptContext(const std::function<void()>& body);
+
+namespace sim {
+// A fault as a failed check prints it: its id.
+void PrintTo(Fault fault, std::ostream* out);
+} // namespace sim
 
 // Whether a prompt with this text is offered now; a failure lists what is.
 ::testing::AssertionResult isOffered(const std::string& text);

@@ -52,13 +52,9 @@ std::string hudMarkup(const std::string& text) {
     return "<FONT FACE='$title' COLOR='#%04X'>" + text + "</FONT>";
 }
 
-std::string shownBalance() {
-    return sim::balanceShown();
-}
-
-std::string shownSaveWarning() {
-    const auto texts = sim::hudTexts();
-    return texts.size() == 3 ? sim::withoutMarkup(texts[2]) : "";
+void sim::PrintTo(const HudShown& shown, std::ostream* out) {
+    *out << "{balance \"" << shown.balance << "\", below \"" << shown.below << "\", "
+         << (shown.icon ? "with" : "without") << " icon}";
 }
 
 std::string textOnControl(const std::string& text, const std::string& control) {

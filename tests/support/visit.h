@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,10 +28,6 @@ void visitCounter(int counter);
 void openDepositMenu();
 // In the deposit menu: pays this much cash in.
 void deposit(std::int64_t cents);
-// The main balance line of the HUD without its markup, or "" if none was drawn.
-std::string shownBalance();
-// The second line below the balance, without its markup, or "" if none was drawn.
-std::string shownSaveWarning();
 // The markup the HUD wraps around every text.
 std::string hudMarkup(const std::string& text);
 
@@ -57,3 +54,8 @@ std::vector<std::string> menuOnControls(const std::array<PromptKey, N>& order) {
     }
     return offers;
 }
+
+namespace sim {
+// What the HUD shows, as a failed check prints it.
+void PrintTo(const HudShown& shown, std::ostream* out);
+} // namespace sim

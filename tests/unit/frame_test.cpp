@@ -14,12 +14,15 @@ using ::testing::ElementsAre;
 
 namespace {
 
+// A character other than the one a fresh game gives the player.
+constexpr Ped otherPed = sim::handleOf(sim::HandleKind::Character, 77);
+
 class FrameTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
         sim::world().keepWholeTrace = true;
-        sim::world().player.ped = 77;
+        sim::world().player.ped = otherPed;
         sim::world().player.playerId = 5;
         attachLinked();
     }
@@ -37,7 +40,7 @@ TEST_F(FrameTest, EveryFrameStartsByReadingThePlayersPosition) {
             continue; // the first frame begins with the start-up
         }
         ASSERT_EQ(entry.hash, native::EntityCoords) << "frame " << entry.frame;
-        EXPECT_THAT(entry.args, ElementsAre(77u, 1u, 0u));
+        EXPECT_THAT(entry.args, ElementsAre(std::uint64_t{otherPed}, 1u, 0u));
     }
     EXPECT_EQ(lastFrame, 300u);
 }
@@ -94,7 +97,7 @@ TEST_F(FrameTest, TheFirstFrameRunsStartUpThenReadsThePosition) {
     const auto position = std::find(hashes.begin(), hashes.end(), native::EntityCoords);
     EXPECT_LT(ped, targeting);
     EXPECT_LT(targeting, position);
-    EXPECT_EQ(sim::callsOf(native::EntityCoords)[0].args[0], 77u);
+    EXPECT_EQ(sim::callsOf(native::EntityCoords)[0].args[0], std::uint64_t{otherPed});
 }
 
 } // namespace

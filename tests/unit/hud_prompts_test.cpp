@@ -21,6 +21,15 @@ std::uint32_t bitsOf(float value) {
     return std::bit_cast<std::uint32_t>(value);
 }
 
+// The texts as drawn, markup and all: what this file pins is the drawing itself.
+std::vector<std::string> drawnTexts() {
+    std::vector<std::string> texts;
+    for (const sim::HudTextDraw& draw : sim::world().visit.hudTexts) {
+        texts.push_back(draw.text);
+    }
+    return texts;
+}
+
 class HudTest : public GameTest {
 protected:
     void SetUp() override {
@@ -46,8 +55,7 @@ TEST_F(HudTest, TheBalanceIsShownInWholeDollarsTruncatedTowardZero) {
     for (const Case& c : cases) {
         bankBalance = c.cents;
         sim::runFrame();
-        EXPECT_THAT(sim::hudTexts(), ElementsAre(hudMarkup(c.shown), hudMarkup(c.shown)))
-            << c.cents;
+        EXPECT_THAT(drawnTexts(), ElementsAre(hudMarkup(c.shown), hudMarkup(c.shown))) << c.cents;
     }
 }
 

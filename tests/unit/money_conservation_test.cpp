@@ -6,6 +6,7 @@
 
 #include "account/account.h"
 #include "host/main_loop.h"
+#include "sim/holdings.h"
 #include "support/fixture.h"
 #include "support/random_player.h"
 
@@ -106,38 +107,24 @@ protected:
 
     void checkHeldObjects() {
         sim::World& world = sim::world();
-        ASSERT_TRUE(world.faults.empty()) << world.faults.front();
-        ASSERT_LE(countLiveBlips(), std::size_t{counterCount});
+        ASSERT_TRUE(world.faults.empty()) << sim::faultText(world.faults.front());
+        const sim::Holdings held = sim::holdings();
+        ASSERT_LE(held.liveBlips, std::size_t{counterCount});
         // The game holds few task lists: each arrival's is released in its frame, so
         // every arrival finds one free and the player takes the teller scenario.
-        ASSERT_TRUE(world.visit.taskLists.empty())
-            << "a task list was kept past the frame that opened it";
-        ASSERT_EQ(world.visit.failedTaskListOpens, 0) << "an arrival found no task list free";
+        ASSERT_EQ(held.heldTaskLists, 0u) << "a task list was kept past the frame that opened it";
+        ASSERT_EQ(held.refusedTaskListOpens, 0) << "an arrival found no task list free";
         if (run.frames > 1) {
-            ASSERT_LE(world.strings.size(), maxStringsPerFrame);
+            ASSERT_LE(held.gameStrings, maxStringsPerFrame);
         }
         if (!run.promptCount) {
-            run.promptCount = world.visit.prompts.size();
+            run.promptCount = held.promptsMade;
         }
-        ASSERT_EQ(world.visit.prompts.size(), *run.promptCount) << "prompts made while running";
+        ASSERT_EQ(held.promptsMade, *run.promptCount) << "prompts made while running";
         // The game's records of door changes and speech are not needed here and
         // would grow with every frame.
         world.sites.doorSets.clear();
         world.visit.spoken.clear();
-    }
-
-    // The live blips, without a walk through every blip ever made in each frame: a
-    // removed blip never comes back, so only those live last time and the new
-    // ones need looking at.
-    std::size_t countLiveBlips() {
-        const std::vector<sim::SimBlip>& blips = sim::world().sites.blips;
-        std::erase_if(liveBlipIndices, [&](std::size_t i) { return !blips[i].live; });
-        for (; blipsSeen < blips.size(); ++blipsSeen) {
-            if (blips[blipsSeen].live) {
-                liveBlipIndices.push_back(blipsSeen);
-            }
-        }
-        return liveBlipIndices.size();
     }
 
     // A restart keeps the money: the new run starts from the pair the run before
@@ -158,8 +145,6 @@ protected:
     RunModel run;
     long long moneyMoves = 0;  // frames in which the balance changed
     long long deathLosses = 0; // deaths that cost cash
-    std::vector<std::size_t> liveBlipIndices;
-    std::size_t blipsSeen = 0;
 };
 
 TEST_P(MoneyConservationTest, ARandomPlayerNeverMakesOrLosesMoneyButByDying) {

@@ -10,6 +10,7 @@
 // Usage: teller-soak [FRAMES [RELOADS [SEED]]]
 
 #include "sim/game_folder.h"
+#include "sim/holdings.h"
 #include "sim/sim.h"
 #include "support/random_player.h"
 #include "ui/prompt_table.h"
@@ -60,29 +61,22 @@ Memory processMemory() {
     return memory;
 }
 
-std::size_t openTaskLists(const sim::World& world) {
-    std::size_t open = 0;
-    for (const sim::TaskListRecord& list : world.visit.taskLists) {
-        open += list.open ? 1 : 0;
-    }
-    return open;
-}
-
 void printHeader() {
-    std::printf("%10s %8s %12s %12s %6s %8s %8s %9s %9s %8s %8s\n", "frame", "reloads",
+    std::printf("%10s %8s %12s %12s %6s %8s %8s %9s %9s %9s %8s\n", "frame", "reloads",
                 "resident KiB", "private KiB", "blips", "prompts", "Teller's", "open task",
-                "strings", "sim blip", "sim task");
-    std::printf("%10s %8s %12s %12s %6s %8s %8s %9s %9s %8s %8s\n", "", "", "", "", "live", "held",
-                "prompts", "lists", "max/frame", "records", "records");
+                "held task", "strings", "sim blip");
+    std::printf("%10s %8s %12s %12s %6s %8s %8s %9s %9s %9s %8s\n", "", "", "", "", "live", "made",
+                "prompts", "lists", "lists", "max/frame", "records");
 }
 
+// The plug-in's holdings, and the simulated game's own blip records beside them.
 void printCheckpoint(long long frame, long long reloads, std::size_t maxStrings) {
-    const sim::World& world = sim::world();
+    const sim::Holdings held = sim::holdings();
     const Memory memory = processMemory();
-    std::printf("%10lld %8lld %12" PRIu64 " %12" PRIu64 " %6zu %8zu %8zu %9zu %9zu %8zu %8zu\n",
-                frame, reloads, memory.residentKib, memory.privateKib, sim::liveBlips(world).size(),
-                world.visit.prompts.size(), sim::scriptPromptCount(world), openTaskLists(world),
-                maxStrings, world.sites.blips.size(), world.visit.taskLists.size());
+    std::printf("%10lld %8lld %12" PRIu64 " %12" PRIu64 " %6zu %8zu %8zu %9zu %9zu %9zu %8zu\n",
+                frame, reloads, memory.residentKib, memory.privateKib, held.liveBlips,
+                held.promptsMade, held.promptsHeld, held.openTaskLists, held.heldTaskLists,
+                maxStrings, sim::world().sites.blips.size());
     std::fflush(stdout);
 }
 
@@ -103,8 +97,9 @@ bool loadModule() {
 
 // However often the script started, the game holds one run's prompts and blips.
 bool holdsWhatTellerMade() {
-    const std::size_t prompts = sim::scriptPromptCount(sim::world());
-    const std::size_t blips = sim::liveBlips(sim::world()).size();
+    const sim::Holdings held = sim::holdings();
+    const std::size_t prompts = held.promptsHeld;
+    const std::size_t blips = held.liveBlips;
     std::printf("teller-soak: the game holds %zu of Teller's prompts and %zu blips\n", prompts,
                 blips);
     if (prompts != std::size_t{promptCount} || blips > std::size_t{counterCount}) {
@@ -139,7 +134,7 @@ bool playSession(long long frames, long long reloads, std::uint64_t seed) {
             }
         }
         sim::runFrame();
-        maxStrings = std::max(maxStrings, sim::world().strings.size());
+        maxStrings = std::max(maxStrings, sim::holdings().gameStrings);
         trimGameRecords();
         if (frame % reloadEvery == 0 && reloadsDone < reloads) {
             sim::unloadPlugin();
@@ -153,8 +148,9 @@ bool playSession(long long frames, long long reloads, std::uint64_t seed) {
             maxStrings = 0;
         }
     }
-    for (const std::string& fault : sim::world().faults) {
-        std::fprintf(stderr, "teller-soak: the game was misused: %s\n", fault.c_str());
+    for (const sim::RaisedFault& fault : sim::world().faults) {
+        std::fprintf(stderr, "teller-soak: the game was misused in frame %llu: %s\n",
+                     static_cast<unsigned long long>(fault.frame), sim::faultText(fault).c_str());
     }
     return sim::world().faults.empty() && holdsWhatTellerMade();
 }

@@ -19,19 +19,10 @@ std::string money(std::int64_t cents) {
     return (cents < 0 ? "-$" : "$") + std::to_string(magnitude / 100) + "." + fraction;
 }
 
-// The balance (drawn last of the balance and its shadow), then any line below it
-// such as the failed-save warning, joined by " / ".
+// The balance, then any line below it such as the failed-save warning, joined by " / ".
 std::string shownHud() {
-    const auto texts = sim::hudTextsShown();
-    if (texts.empty()) {
-        return "";
-    }
-    const std::size_t first = texts.size() >= 2 ? 1 : 0;
-    std::string shown = texts[first];
-    for (std::size_t i = first + 1; i < texts.size(); ++i) {
-        shown += " / " + texts[i];
-    }
-    return shown;
+    const sim::HudShown shown = sim::hudShown();
+    return shown.below.empty() ? shown.balance : shown.balance + " / " + shown.below;
 }
 
 std::string hudAsChecked() {
@@ -118,7 +109,7 @@ Snapshot capture() {
         s.offered.push_back(prompt.text + " [" + prompt.control + "]");
     }
     s.hud = shownHud();
-    s.icon = !world.visit.sprites.empty();
+    s.icon = sim::hudShown().icon;
     s.cash = world.visit.cash;
     s.dead = world.visit.dead;
     s.hour = world.sites.clockHour;

@@ -1,5 +1,6 @@
 #include "picture.h"
 
+#include "sim/player.h"
 #include "sim/sim.h"
 
 #include <cstdio>
@@ -15,19 +16,6 @@ std::string escaped(const std::string& text) {
     std::string out;
     for (const char c : text) {
         out += c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '&' ? "&amp;" : std::string(1, c);
-    }
-    return out;
-}
-
-// The game reads markup such as <FONT ...> in a text; the player sees what is between.
-std::string withoutMarkup(const std::string& text) {
-    std::string out;
-    bool inTag = false;
-    for (const char c : text) {
-        inTag = c == '<' ? true : c == '>' ? false : inTag;
-        if (!inTag && c != '>') {
-            out += c;
-        }
     }
     return out;
 }
@@ -49,7 +37,7 @@ std::string hudText(const sim::HudTextDraw& draw) {
     const double y = draw.y * pictureHeight + size * 0.8; // SVG places the baseline
     return "  <text class=\"hud\" x=\"" + number(x) + "\" y=\"" + number(y) + "\" font-size=\"" +
            number(size) + "\" text-anchor=\"" + (draw.option ? "middle" : "start") + "\" fill=\"" +
-           colour(draw.colour) + "\">" + escaped(withoutMarkup(draw.text)) + "</text>\n";
+           colour(draw.colour) + "\">" + escaped(sim::withoutMarkup(draw.text)) + "</text>\n";
 }
 
 std::string sprite(const sim::SpriteDraw& draw) {

@@ -55,7 +55,7 @@ void collectFaults(Run& run) {
         run.faultsSeen = 0; // the world was made anew
     }
     for (std::size_t i = run.faultsSeen; i < faults.size(); ++i) {
-        fail(run, "calls the game accepts", faults[i]);
+        fail(run, "calls the game accepts", sim::faultText(faults[i]));
     }
     run.faultsSeen = faults.size();
 }
