@@ -7,8 +7,8 @@
 #include "account/account.h"
 #include "host/main_loop.h"
 #include "sim/holdings.h"
+#include "sim/random_player.h"
 #include "support/fixture.h"
-#include "support/random_player.h"
 
 #include <gtest/gtest.h>
 

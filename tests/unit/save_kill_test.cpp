@@ -3,8 +3,8 @@
 // load to one of the two pairs. TELLER_SAVE_KILLS sets the number of kills.
 
 #include "account/account.h"
+#include "sim/random_player.h"
 #include "support/fixture.h"
-#include "support/random_player.h"
 
 #include <gmock/gmock.h>
 

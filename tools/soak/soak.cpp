@@ -11,8 +11,8 @@
 
 #include "sim/game_folder.h"
 #include "sim/holdings.h"
+#include "sim/random_player.h"
 #include "sim/sim.h"
-#include "support/random_player.h"
 #include "ui/prompt_table.h"
 #include "world/counters.h"
 

@@ -1,4 +1,4 @@
-#include "support/random_player.h"
+#include "sim/random_player.h"
 
 #include "sim/bank_counters.h"
 #include "sim/player.h"
