@@ -116,4 +116,13 @@ std::optional<SaveFileNumbers> savedNumbers() {
     return readSaveFileNumbers(*bytes);
 }
 
+std::string utf16(const std::string& text) {
+    std::string bytes = "\xFF\xFE";
+    for (const char c : text) {
+        bytes += c;
+        bytes += '\0';
+    }
+    return bytes;
+}
+
 } // namespace sim

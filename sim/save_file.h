@@ -24,4 +24,8 @@ SaveFileNumbers readSaveFileNumbers(std::string_view bytes);
 // The numbers of "Banking.dat" in the working folder; nothing when there is no file.
 std::optional<SaveFileNumbers> savedNumbers();
 
+// Text as Notepad saves it "Unicode": the UTF-16 LE byte-order mark, then each
+// ASCII character with a zero byte after it.
+std::string utf16(const std::string& text);
+
 } // namespace sim

@@ -2,6 +2,7 @@
 // "Banking.dat", and what the autosave writes back.
 
 #include "host/main_loop.h"
+#include "sim/save_file.h"
 #include "support/fixture.h"
 
 #include <gmock/gmock.h>
@@ -21,17 +22,6 @@ struct LoadCase {
     std::optional<std::string> file; // none: no file at all
     const char* saved;               // the pair in memory, as the next save writes it
 };
-
-// Text as Notepad saves it "Unicode": the UTF-16 LE byte-order mark, then each
-// ASCII character with a zero byte after it.
-std::string utf16(const std::string& text) {
-    std::string bytes = "\xFF\xFE";
-    for (const char c : text) {
-        bytes += c;
-        bytes += '\0';
-    }
-    return bytes;
-}
 
 // Before each case the account holds 111 and 222, loaded from an earlier file.
 const LoadCase loadCases[] = {
@@ -72,14 +62,15 @@ const LoadCase loadCases[] = {
      "5000 300",
      "0 222"},
     {"a byte-order mark alone keeps both", "\xEF\xBB\xBF", "111 222"},
-    {"UTF-16 LE (Notepad's Unicode) loads as its text", utf16(" 5000\r\n\t300\r\n"), "5000 300"},
-    {"UTF-16 LE: a letter first, as in plain text", utf16("abc 300"), "0 222"},
+    {"UTF-16 LE (Notepad's Unicode) loads as its text", sim::utf16(" 5000\r\n\t300\r\n"),
+     "5000 300"},
+    {"UTF-16 LE: a letter first, as in plain text", sim::utf16("abc 300"), "0 222"},
     {"UTF-16 LE: a character beyond ASCII ends a number",
-     utf16("5000 3") + "\xE9\x00" + utf16("00").substr(2), "5000 3"},
-    {"UTF-16 LE: a digit's high byte set is no digit", utf16("5000 ") + "3\x01", "5000 0"},
-    {"UTF-16 LE: an odd last byte is no digit", utf16("5000 ") + "3", "5000 0"},
+     sim::utf16("5000 3") + "\xE9\x00" + sim::utf16("00").substr(2), "5000 3"},
+    {"UTF-16 LE: a digit's high byte set is no digit", sim::utf16("5000 ") + "3\x01", "5000 0"},
+    {"UTF-16 LE: an odd last byte is no digit", sim::utf16("5000 ") + "3", "5000 0"},
     {"UTF-16 LE mark alone keeps both", "\xFF\xFE", "111 222"},
-    {"UTF-16 big-endian does not load", "\xFE\xFF" + utf16("5000 300").substr(2), "0 222"},
+    {"UTF-16 big-endian does not load", "\xFE\xFF" + sim::utf16("5000 300").substr(2), "0 222"},
 };
 
 TEST_F(AccountTest, EveryLoadingCase) {

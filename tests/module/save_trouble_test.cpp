@@ -2,6 +2,7 @@
 // the counter, what stays on disk and what Teller.log says.
 
 #include "host/main_loop.h"
+#include "sim/save_file.h"
 #include "support/fixture.h"
 #include "support/log_lines.h"
 #include "support/visit.h"
@@ -189,18 +190,8 @@ TEST_F(SaveTroubleTest, FilesThatLoseNothingAreNotKept) {
     EXPECT_FALSE(fileExists("Banking.dat.bad"));
 }
 
-// Notepad's "Unicode": UTF-16 LE with its byte-order mark.
-std::string utf16(const std::string& text) {
-    std::string bytes = "\xFF\xFE";
-    for (const char c : text) {
-        bytes += c;
-        bytes += '\0';
-    }
-    return bytes;
-}
-
 TEST_F(SaveTroubleTest, ANotepadUnicodeFileLoadsAndIsSavedAsPlainText) {
-    writeFile("Banking.dat", utf16(" 5000\r\n0\r\n"));
+    writeFile("Banking.dat", sim::utf16(" 5000\r\n0\r\n"));
     loadModule();
     visitCounter(0);
     EXPECT_EQ(sim::hudShown().balance, "$50");
@@ -212,7 +203,7 @@ TEST_F(SaveTroubleTest, ANotepadUnicodeFileLoadsAndIsSavedAsPlainText) {
 
 // A character beyond ASCII is no part of a number: the file is damaged, and kept.
 TEST_F(SaveTroubleTest, AUnicodeFileWithOtherCharactersIsKeptAsDamaged) {
-    const std::string damaged = utf16("5000 ") + "\xAC\x20"; // the euro sign
+    const std::string damaged = sim::utf16("5000 ") + "\xAC\x20"; // the euro sign
     writeFile("Banking.dat", damaged);
     loadModule();
     visitCounter(0);
