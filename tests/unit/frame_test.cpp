@@ -11,6 +11,7 @@
 #include <algorithm>
 
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 
 namespace {
 
@@ -54,7 +55,11 @@ TEST_F(FrameTest, ThePlayerHandlesAreFetchedAtStartUpAndThePedAtEachSave) {
     for (const sim::TraceEntry& entry : sim::callsOf(native::PlayerPedId)) {
         pedFrames.push_back(entry.frame);
     }
-    EXPECT_THAT(pedFrames, ElementsAre(1u, 61u, 122u, 183u, 244u, 305u, 366u));
+    std::vector<std::uint64_t> saveFrames{1u}; // start-up, in the first frame
+    for (std::uint64_t frame = autosaveInterval; frame <= 400; frame += autosaveInterval) {
+        saveFrames.push_back(frame);
+    }
+    EXPECT_THAT(pedFrames, ElementsAreArray(saveFrames));
     EXPECT_EQ(sim::callsOf(native::PlayerId).size(), 401u);
     EXPECT_EQ(sim::callsOf(native::EntityCoords).size(), 400u);
     const auto targeting = sim::callsOf(native::PlayerIsTargeting);
