@@ -53,13 +53,8 @@ void unsavedPairNotSaved() {
 RestoredPair restoreUnsavedPair() {
     std::int32_t values[3] = {};
     const TakenRecord taken = takeProcessRecord(unsavedPairRecord, values);
-    const bool wellFormed = taken.found == RecordFound::Taken && (values[2] == 0 || values[2] == 1);
-    if (taken.found == RecordFound::Taken && !wellFormed) {
-        dropProcessRecord(unsavedPairRecord);
-        logRecordNotTaken(unsavedPairRecord, TakenRecord{RecordFound::Malformed, 0});
-    } else {
-        logRecordNotTaken(unsavedPairRecord, taken);
-    }
+    logRecordNotTaken(unsavedPairRecord, taken);
+    const bool wellFormed = taken.found == RecordFound::Taken;
     RestoredPair restored;
     if (wellFormed) {
         restored.pairChanged = values[0] != bankBalance || values[1] != creditAmount;

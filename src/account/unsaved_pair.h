@@ -9,9 +9,15 @@
 
 #include "native/process_record.h"
 
+#include <cstdint>
+#include <span>
+
 // The record: the balance in cents, the credit in dollars, then 1 when the last
 // save failed and 0 when no save has failed since the pair last reached the disk.
-inline constexpr ProcessRecord unsavedPairRecord{"TELLER_UNSAVED", 3};
+inline bool savedFlagFits(std::span<const std::int32_t> values) {
+    return values[2] == 0 || values[2] == 1;
+}
+inline constexpr ProcessRecord unsavedPairRecord{"TELLER_UNSAVED", 3, savedFlagFits};
 
 // After a frame's transactions: records the pair when it changed. Setting the
 // variable may allocate, so it happens only when the pair changes.

@@ -56,7 +56,8 @@ TakenRecord takeProcessRecord(const ProcessRecord& record, std::span<std::int32_
     TakenRecord taken;
     std::int32_t read[maxRecordValues] = {};
     const std::span<std::int32_t> numbers(read, static_cast<std::size_t>(record.valueCount));
-    if (length >= size || !parseRecord(text, text + length, taken.writer, numbers)) {
+    if (length >= size || !parseRecord(text, text + length, taken.writer, numbers) ||
+        (record.valuesFit != nullptr && !record.valuesFit(numbers))) {
         taken.found = RecordFound::Malformed;
     } else if (taken.writer != GetCurrentProcessId()) {
         taken.found = RecordFound::OtherProcess;

@@ -30,6 +30,9 @@ constexpr int maxRecordValues = 40;
 struct ProcessRecord {
     const char* variable; // the environment variable, its name beginning with processRecordPrefix
     int valueCount;       // exactly this many numbers follow the process id
+    // Whether the numbers are ones its owner writes; a record whose numbers are not is
+    // malformed. Null: any numbers are.
+    bool (*valuesFit)(std::span<const std::int32_t> values) = nullptr;
 };
 
 // What taking a record found.
@@ -48,8 +51,8 @@ struct TakenRecord {
 
 // Reads the record into values (record.valueCount of them). A record of another
 // process, or of any other shape (other text, more or fewer numbers, a number out
-// of range, longer than Teller writes), says nothing about this process: it is
-// dropped and its values are not read.
+// of range or not one its owner writes, longer than Teller writes), says nothing
+// about this process: it is dropped and its values are not read.
 TakenRecord takeProcessRecord(const ProcessRecord& record, std::span<std::int32_t> values);
 // Sets the record to values (record.valueCount of them, 0 for any not given),
 // tagged with this process. Setting a variable may
