@@ -35,6 +35,10 @@ enum class LoadRule : std::uint8_t {
     CreditDecimalPoint,  // the point ends the credit
 };
 
+// Room for a number as a file writes it, for the log: its sign, digits and any
+// decimal point, cut short past this, with the terminating zero.
+constexpr std::size_t numberTextCapacity = 24;
+
 // What one load found, for the log.
 struct AccountLoad {
     LoadOutcome outcome = LoadOutcome::Missing; // how it went
@@ -43,7 +47,7 @@ struct AccountLoad {
     // The file holds bytes the load did not take in, which a save would drop: it is
     // kept aside before the first save replaces it.
     bool keptAside = false;
-    char pointNumber[24] = {}; // for a decimal point, the number as written ("12.75")
+    char pointNumber[numberTextCapacity] = {}; // for a decimal point, as written ("12.75")
 };
 
 // Reads "Banking.dat" into the two values as far as it can be read; whatever

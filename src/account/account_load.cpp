@@ -27,11 +27,11 @@ struct ByteReader {
     int last = endOfFile; // the character read last
     bool putBack = false; // whether it is to be read again
     // The sign and digits of the number read last, for the log; cut short past its room.
-    char number[24] = {};
+    char number[numberTextCapacity] = {};
     std::size_t numberLength = 0;
 };
 
-void appendTo(char (&text)[24], std::size_t& length, int c) {
+void appendTo(char (&text)[numberTextCapacity], std::size_t& length, int c) {
     if (length + 1 < sizeof text) {
         text[length++] = static_cast<char>(c);
         text[length] = '\0';
@@ -203,7 +203,7 @@ int peekByte(ByteReader& reader) {
 // A player who writes dollars and cents ("12.75") is told so by name: the number
 // as written, its point and the digits after it, goes to the log. The values stay
 // as the reading rule left them; nothing read after the point changes one.
-bool decimalPoint(ByteReader& reader, const char (&before)[24], AccountLoad& load) {
+bool decimalPoint(ByteReader& reader, const char (&before)[numberTextCapacity], AccountLoad& load) {
     if (peekByte(reader) != '.') {
         return false;
     }
@@ -298,7 +298,7 @@ AccountLoad readSaveFile() {
     }
     load.outcome = rule == LoadRule::None ? LoadOutcome::Clean : LoadOutcome::Partial;
     load.rule = rule;
-    load.keptAside = rule != LoadRule::None && dropsWhatWasNotTakenIn(rule);
+    load.keptAside = dropsWhatWasNotTakenIn(rule);
     accountFile.keep = load.keptAside ? KeepOriginal::Copy : KeepOriginal::No;
     return load;
 }
