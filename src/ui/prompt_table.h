@@ -77,55 +77,45 @@ constexpr bool offeredIn(PromptKey key, std::uint8_t menuBit) {
 // The largest slot or limit a row may give.
 constexpr int maxSlot = 99;
 
-// How many prompts a menu offers.
-constexpr std::size_t promptsIn(std::uint8_t menuBit) {
+// A menu's place for a prompt: its slot where the menu offers it, else none.
+template <std::uint8_t MenuBit> constexpr int slotIn(const PromptSpec& spec) {
+    return (spec.menus & MenuBit) != 0 ? spec.slot : -1;
+}
+
+// The balance rule's place for a prompt: its limit, or none for 0.
+constexpr int limitOf(const PromptSpec& spec) {
+    return spec.limit > 0 ? spec.limit : -1;
+}
+
+// How many prompts have a place (from 0 up; -1 is none) by Place.
+template <int (*Place)(const PromptSpec&)> constexpr std::size_t placedCount() {
     std::size_t count = 0;
-    for (int i = 0; i < promptCount; ++i) {
-        count += offeredIn(static_cast<PromptKey>(i), menuBit) ? 1u : 0u;
+    for (const PromptSpec& spec : promptSpecs) {
+        count += Place(spec) >= 0 ? 1u : 0u;
     }
     return count;
 }
 
-// The prompts of a menu in the order it switches them on: by slot, and in one
-// slot by table order.
-template <std::uint8_t MenuBit> constexpr auto menuOrder() {
-    std::array<PromptKey, promptsIn(MenuBit)> order{};
+// The prompts that have a place by Place, in its order, and in one place by table
+// order.
+template <int (*Place)(const PromptSpec&)> constexpr auto placedOrder() {
+    std::array<PromptKey, placedCount<Place>()> order{};
     std::size_t next = 0;
-    for (int slot = 0; slot <= maxSlot; ++slot) {
+    for (int place = 0; place <= maxSlot; ++place) {
         for (int i = 0; i < promptCount; ++i) {
-            const auto key = static_cast<PromptKey>(i);
-            if (offeredIn(key, MenuBit) && promptSpec(key).slot == slot) {
-                order[next++] = key;
-            }
-        }
-    }
-    return order;
-}
-
-// The menus' orders, each switched on as it stands.
-inline constexpr auto clerkMenuOrder = menuOrder<menu::clerk>();
-inline constexpr auto mainMenuOrder = menuOrder<menu::main>();
-inline constexpr auto depositMenuOrder = menuOrder<menu::deposit>();
-inline constexpr auto creditMenuOrder = menuOrder<menu::credit>();
-
-// The deposit menu's prompts the balance rule withdraws, in the order it does.
-constexpr auto limitOrder() {
-    constexpr std::size_t limited = [] {
-        std::size_t count = 0;
-        for (const PromptSpec& spec : promptSpecs) {
-            count += spec.limit > 0 ? 1u : 0u;
-        }
-        return count;
-    }();
-    std::array<PromptKey, limited> order{};
-    std::size_t next = 0;
-    for (int limit = 1; limit <= maxSlot; ++limit) {
-        for (int i = 0; i < promptCount; ++i) {
-            if (promptSpecs[i].limit == limit) {
+            if (Place(promptSpecs[i]) == place) {
                 order[next++] = static_cast<PromptKey>(i);
             }
         }
     }
     return order;
 }
-inline constexpr auto depositLimitOrder = limitOrder();
+
+// The menus' orders, each switched on as it stands: by slot.
+inline constexpr auto clerkMenuOrder = placedOrder<slotIn<menu::clerk>>();
+inline constexpr auto mainMenuOrder = placedOrder<slotIn<menu::main>>();
+inline constexpr auto depositMenuOrder = placedOrder<slotIn<menu::deposit>>();
+inline constexpr auto creditMenuOrder = placedOrder<slotIn<menu::credit>>();
+
+// The deposit menu's prompts the balance rule withdraws, in the order it does.
+inline constexpr auto depositLimitOrder = placedOrder<limitOf>();
