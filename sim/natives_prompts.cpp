@@ -112,8 +112,7 @@ void registerBegin(World& world, Call& call) {
     }
     SimPrompt prompt;
     prompt.owner = world.threads.script;
-    prompt.handle = world.visit.nextPrompt;
-    world.visit.nextPrompt += VisitWorld::promptStep;
+    prompt.handle = takePromptHandle(world);
     world.visit.prompts.push_back(prompt);
     ++world.visit.pluginPromptsMade;
     resultInt(call, prompt.handle);

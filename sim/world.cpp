@@ -47,12 +47,7 @@ Hash gameHash(const char* name) {
 }
 
 bool isFormerPlayerPed(const World& world, std::int32_t handle) {
-    for (const Ped ped : world.player.formerPeds) {
-        if (ped == handle) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::find(world.player.formerPeds, handle) != world.player.formerPeds.end();
 }
 
 const Vec3* entityPositionOf(const World& world, std::int32_t entity) {

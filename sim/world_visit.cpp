@@ -28,16 +28,16 @@ SimPrompt otherThreadsPrompt(PromptId handle, std::int32_t thread, const std::st
     return prompt;
 }
 
-PromptId takeNextHandle(World& world) {
+} // namespace
+
+PromptId takePromptHandle(World& world) {
     const PromptId handle = world.visit.nextPrompt;
     world.visit.nextPrompt += VisitWorld::promptStep;
     return handle;
 }
 
-} // namespace
-
 PromptId registerOtherScriptsPrompt(World& world, const std::string& text) {
-    SimPrompt prompt = otherThreadsPrompt(takeNextHandle(world), ThreadsWorld::gameThread, text,
+    SimPrompt prompt = otherThreadsPrompt(takePromptHandle(world), ThreadsWorld::gameThread, text,
                                           PromptMode::Standard);
     prompt.enabled = prompt.visible = prompt.offeredAtYield = true;
     world.visit.prompts.push_back(prompt);
@@ -46,7 +46,7 @@ PromptId registerOtherScriptsPrompt(World& world, const std::string& text) {
 
 PromptId registerPromptOfThread(World& world, std::int32_t thread, const std::string& text,
                                 PromptMode mode) {
-    const SimPrompt prompt = otherThreadsPrompt(takeNextHandle(world), thread, text, mode);
+    const SimPrompt prompt = otherThreadsPrompt(takePromptHandle(world), thread, text, mode);
     world.visit.prompts.push_back(prompt);
     return prompt.handle;
 }

@@ -153,6 +153,8 @@ struct VisitWorld {
     int dictionaryReleases = 0;        // this frame's
 };
 
+// The handle the game gives the next prompt registered, whoever registers it.
+PromptId takePromptHandle(World& world);
 // Another script of the game registers a prompt of its own and has it offered
 // since the last frame; Teller must leave it so.
 PromptId registerOtherScriptsPrompt(World& world, const std::string& text);
