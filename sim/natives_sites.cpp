@@ -25,6 +25,23 @@ void clockHours(World& world, Call& call) {
     resultInt(call, world.sites.clockHour);
 }
 
+void clockYear(World& world, Call& call) {
+    resultInt(call, world.sites.dateYear);
+}
+
+// The game counts its months from 0.
+void clockMonth(World& world, Call& call) {
+    resultInt(call, world.sites.dateMonth - 1);
+}
+
+void clockDayOfMonth(World& world, Call& call) {
+    resultInt(call, world.sites.dateDay);
+}
+
+void advanceClockTime(World& world, Call& call) {
+    advanceClockTo(world, argInt(call, 0), argInt(call, 1), argInt(call, 2));
+}
+
 void setDoorState(World& world, Call& call) {
     const Hash door = static_cast<Hash>(argInt(call, 0));
     const auto found = world.sites.doors.find(door);
@@ -129,6 +146,10 @@ void setBlipName(World& world, Call& call) {
 
 const NativeSpec natives[] = {
     {0xC82CF208C2B19199, "GET_CLOCK_HOURS", "", clockHours},
+    {0xE136DCA28C4A48BA, "GET_CLOCK_YEAR", "", clockYear},
+    {0x2D44E8FC79EAB1AC, "GET_CLOCK_MONTH", "", clockMonth},
+    {0xDF2FD796C54480A5, "GET_CLOCK_DAY_OF_MONTH", "", clockDayOfMonth},
+    {0x0184750AE88D0B1D, "ADVANCE_CLOCK_TIME_TO", "iii", advanceClockTime},
     {0x6BAB9442830C7F53, "DOOR_SYSTEM_SET_DOOR_STATE", "ii", setDoorState},
     {0xCD82FA174080B3B1, "DOES_BLIP_EXIST", "B", blipExists},
     {0xF2C3C9DA47AAA54A, "REMOVE_BLIP", "p", removeBlip},

@@ -284,6 +284,17 @@ void setHour(std::int32_t hour) {
     world().sites.clockHour = hour;
 }
 
+void setDate(std::int32_t year, std::int32_t month, std::int32_t day) {
+    SitesWorld& sites = world().sites;
+    sites.dateYear = year;
+    sites.dateMonth = month;
+    sites.dateDay = day;
+}
+
+void advanceClockTo(std::int32_t hour, std::int32_t minute, std::int32_t second) {
+    advanceClockTo(world(), hour, minute, second);
+}
+
 void setCash(std::int64_t cents) {
     world().visit.cash = cents;
 }
@@ -334,14 +345,19 @@ void restartWorldKeepingPlayer(FrameCount frames) {
     const std::uint64_t frame = frames == FrameCount::GoesOn ? old.frame : 0;
     const Vec3 position = old.player.position;
     const std::int64_t cash = old.visit.cash;
-    const std::int32_t hour = old.sites.clockHour;
+    const SitesWorld clock = old.sites; // the clock and the date, copied below
     const bool traceEnabled = old.traceEnabled;
     const bool keepWholeTrace = old.keepWholeTrace;
     resetWorld();
     World& fresh = world();
     fresh.player.position = position;
     fresh.visit.cash = cash;
-    fresh.sites.clockHour = hour;
+    fresh.sites.clockHour = clock.clockHour;
+    fresh.sites.clockMinute = clock.clockMinute;
+    fresh.sites.clockSecond = clock.clockSecond;
+    fresh.sites.dateYear = clock.dateYear;
+    fresh.sites.dateMonth = clock.dateMonth;
+    fresh.sites.dateDay = clock.dateDay;
     fresh.traceEnabled = traceEnabled;
     fresh.keepWholeTrace = keepWholeTrace;
     if (frames == FrameCount::GoesOn) {

@@ -143,6 +143,11 @@ Ped changePlayerCharacter();
 
 // The clock hour the game answers.
 void setHour(std::int32_t hour);
+// The in-game date the game answers: months 1 to 12, days from 1 (no check, so
+// that a scenario can give an odd date).
+void setDate(std::int32_t year, std::int32_t month, std::int32_t day);
+// Moves the clock forward to that time, turning the date at midnight.
+void advanceClockTo(std::int32_t hour, std::int32_t minute, std::int32_t second);
 // The player's cash, in cents.
 void setCash(std::int64_t cents);
 // Whether the player is dead.

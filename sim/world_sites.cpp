@@ -85,3 +85,52 @@ void forgetFinishedRecords(World& world) {
 }
 
 } // namespace sim
+
+namespace sim {
+
+namespace {
+
+bool leapYear(std::int32_t year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+std::int32_t monthLength(std::int32_t year, std::int32_t month) {
+    constexpr std::int32_t lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12) {
+        return 31; // an odd date set by a scenario still turns over
+    }
+    return month == 2 && leapYear(year) ? 29 : lengths[month - 1];
+}
+
+std::int32_t secondsOfDay(std::int32_t hour, std::int32_t minute, std::int32_t second) {
+    return (hour * 60 + minute) * 60 + second;
+}
+
+} // namespace
+
+void turnDate(World& world) {
+    SitesWorld& sites = world.sites;
+    ++sites.dateDay;
+    if (sites.dateDay > monthLength(sites.dateYear, sites.dateMonth)) {
+        sites.dateDay = 1;
+        ++sites.dateMonth;
+        if (sites.dateMonth > 12) {
+            sites.dateMonth = 1;
+            ++sites.dateYear;
+        }
+    }
+}
+
+void advanceClockTo(World& world, std::int32_t hour, std::int32_t minute, std::int32_t second) {
+    SitesWorld& sites = world.sites;
+    const std::int32_t now = secondsOfDay(sites.clockHour, sites.clockMinute, sites.clockSecond);
+    const std::int32_t target = secondsOfDay(hour, minute, second);
+    if (target <= now) {
+        turnDate(world);
+    }
+    sites.clockHour = hour;
+    sites.clockMinute = minute;
+    sites.clockSecond = second;
+}
+
+} // namespace sim

@@ -39,7 +39,14 @@ struct DoorSet {
 
 // The bank sites' part of the world.
 struct SitesWorld {
-    std::int32_t clockHour = 12; // what the clock-hours native answers
+    std::int32_t clockHour = 12;  // what the clock-hours native answers
+    std::int32_t clockMinute = 0; // the clock's minutes and seconds, below the hour
+    std::int32_t clockSecond = 0;
+    // The in-game date, months counted from 1 here; the game's month native
+    // answers from 0. A date in the years of the story.
+    std::int32_t dateYear = 1899;
+    std::int32_t dateMonth = 5;
+    std::int32_t dateDay = 14;
     // Every door the game knows, with its current state (0 unlocked, 1 locked).
     std::map<Hash, std::int32_t> doors;
     std::vector<DoorSet> doorSets; // every door-state call, in order
@@ -51,6 +58,13 @@ struct SitesWorld {
     // The game's doors, all unlocked.
     SitesWorld();
 };
+
+// Moves the clock forward to the next time it shows hour:minute:second (up to a
+// whole day ahead), turning the date over at midnight, as the game's
+// ADVANCE_CLOCK_TIME_TO does; a time it already shows moves it a whole day.
+void advanceClockTo(World& world, std::int32_t hour, std::int32_t minute, std::int32_t second);
+// The next day of the calendar, the clock unchanged.
+void turnDate(World& world);
 
 // The blip with this handle, live or removed; null for a handle never made.
 SimBlip* findBlip(World& world, BlipId handle);

@@ -4,6 +4,7 @@
 
 std::int32_t bankBalance = 0;
 std::int32_t creditAmount = 0;
+std::int32_t interestDueDay = 0;
 AccountFile accountFile;
 
 namespace {

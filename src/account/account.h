@@ -8,6 +8,9 @@
 extern std::int32_t bankBalance;
 // The credit recorded for the player, in whole dollars.
 extern std::int32_t creditAmount;
+// While a debt is recorded and credits are offered: the day number on which the
+// next weekly interest falls due; 0 while there is none.
+extern std::int32_t interestDueDay;
 
 // The save file, relative to the game's working directory, and the file a save
 // is written to before it replaces the save file in one step.

@@ -248,3 +248,35 @@ void reportSave(const SaveOutcome& outcome) {
 bool lastSaveFailed() {
     return report.failing;
 }
+
+namespace {
+
+// What each statement entry says before its amount and after it.
+struct StatementWords {
+    const char* before;
+    const char* after;
+};
+
+constexpr StatementWords statementWords[] = {
+    {"credit of ", " taken"},
+    {"weekly rate of ", " paid"},
+    {"debt of ", " paid off"},
+    {"weekly interest of ", " charged"},
+};
+
+} // namespace
+
+void logStatement(const GameDate& date, StatementEntry entry, std::int32_t amountDollars,
+                  std::int32_t debtAfterDollars) {
+    const StatementWords& words = statementWords[static_cast<int>(entry)];
+    LogLine line;
+    line << "Statement, ";
+    appendDate(line, date);
+    line << ": " << words.before << "$" << std::int64_t{amountDollars} << words.after;
+    if (debtAfterDollars == 0) {
+        line << "; no debt";
+    } else {
+        line << "; debt $" << std::int64_t{debtAfterDollars};
+    }
+    writeLog(line);
+}

@@ -2,6 +2,7 @@
 // What the log says about the account: how it was loaded, and how saves go.
 
 #include "account/account.h"
+#include "native/game_date.h"
 
 // A balance and a credit, as the start-up load left them.
 struct AccountPair {
@@ -21,3 +22,16 @@ void startSaveReport(bool failingBefore);
 void reportSave(const SaveOutcome& outcome);
 // Whether the most recent save failed: the HUD says so at a counter.
 bool lastSaveFailed();
+
+// What a line of the player's statement records.
+enum class StatementEntry : std::uint8_t {
+    CreditTaken,    // "credit of $300 taken"
+    RatePaid,       // "weekly rate of $30 paid"
+    DebtPaidOff,    // "debt of $300 paid off"
+    InterestCharged // "weekly interest of $15 charged"
+};
+
+// One line of the player's statement, in dollars, with the in-game date of the
+// frame it happened in: "Statement, 14 May 1899: credit of $300 taken; debt $300".
+void logStatement(const GameDate& date, StatementEntry entry, std::int32_t amountDollars,
+                  std::int32_t debtAfterDollars);
