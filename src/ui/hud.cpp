@@ -85,8 +85,31 @@ void drawBalanceReadout(const BalanceText& balanceText) {
     callVoid(native::ReleaseTextureDict, textureDictionary);
 }
 
+void composeDebtText(DebtText& debtText, std::int32_t debtDollars) {
+    debtText.shown = debtDollars > 0;
+    if (!debtText.shown) {
+        return;
+    }
+    const std::size_t labelLength = std::strlen(debtLabel);
+    char* at = debtText.chars;
+    char* end = debtText.chars + sizeof debtText.chars - 1;
+    std::memcpy(at, debtLabel, labelLength);
+    at += labelLength;
+    *at++ = ' ';
+    *at++ = '$';
+    const auto written = std::to_chars(at, end, debtDollars);
+    *written.ptr = '\0';
+}
+
+void drawDebtLine(const DebtText& debtText) {
+    if (debtText.shown) {
+        drawTextAt(HudLine::Debt, debtText.chars, debtPlace);
+    }
+}
+
 // A smaller line just below the balance, right-aligned with it as far as its length
 // allows, in a warm colour that still reads over a light sky.
-void drawSaveWarning() {
-    drawTextAt(HudLine::SaveWarning, saveWarningText, saveWarningPlace);
+void drawSaveWarning(bool belowDebt) {
+    drawTextAt(HudLine::SaveWarning, saveWarningText,
+               belowDebt ? saveWarningBelowDebtPlace : saveWarningPlace);
 }

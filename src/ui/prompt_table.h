@@ -32,7 +32,9 @@ constexpr std::uint8_t never = 0;   // no menu offers it
 constexpr std::uint8_t clerk = 1;   // while the player targets a bank clerk
 constexpr std::uint8_t main = 2;    // the main menu at the counter
 constexpr std::uint8_t deposit = 4; // the deposit menu
-constexpr std::uint8_t credit = 8;  // the credit menu, which nothing opens yet
+constexpr std::uint8_t credit = 8;  // the credit menu
+// With another bit: offered there only while the settings offer credits.
+constexpr std::uint8_t ifCredits = 16;
 } // namespace menu
 
 // One prompt as the game is told it, and where the menus offer it.
@@ -72,6 +74,10 @@ constexpr const char* promptText(PromptKey key) {
 // True when the menu (one of the menu bits) offers the prompt.
 constexpr bool offeredIn(PromptKey key, std::uint8_t menuBit) {
     return (promptSpec(key).menus & menuBit) != 0;
+}
+// True when only a setting that offers credits lets a menu offer the prompt.
+constexpr bool needsCredits(PromptKey key) {
+    return (promptSpec(key).menus & menu::ifCredits) != 0;
 }
 
 // The largest slot or limit a row may give.
