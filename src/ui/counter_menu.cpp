@@ -62,13 +62,12 @@ template <std::size_t N> void offerMenu(const std::array<PromptKey, N>& order) {
     }
 }
 
-// Without credits the main menu is what it always was: its credit prompt is
-// neither switched on nor switched off again.
+// Without credits the main menu is what it always was.
 void offerMainMenu(const CreditRules& credits) {
-    for (PromptKey key : mainMenuOrder) {
-        if (credits.creditsOffered || !needsCredits(key)) {
-            offer(key);
-        }
+    if (credits.creditsOffered) {
+        offerMenu(mainMenuWithCreditsOrder);
+    } else {
+        offerMenu(mainMenuOrder);
     }
 }
 

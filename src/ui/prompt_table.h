@@ -75,17 +75,18 @@ constexpr const char* promptText(PromptKey key) {
 constexpr bool offeredIn(PromptKey key, std::uint8_t menuBit) {
     return (promptSpec(key).menus & menuBit) != 0;
 }
-// True when only a setting that offers credits lets a menu offer the prompt.
-constexpr bool needsCredits(PromptKey key) {
-    return (promptSpec(key).menus & menu::ifCredits) != 0;
-}
+
 
 // The largest slot or limit a row may give.
 constexpr int maxSlot = 99;
 
-// A menu's place for a prompt: its slot where the menu offers it, else none.
-template <std::uint8_t MenuBit> constexpr int slotIn(const PromptSpec& spec) {
+// A menu's place for a prompt: its slot where the menu offers it, else none; a
+// prompt that needs credits has a place only in the menu's order with credits.
+template <std::uint8_t MenuBit> constexpr int slotWithCreditsIn(const PromptSpec& spec) {
     return (spec.menus & MenuBit) != 0 ? spec.slot : -1;
+}
+template <std::uint8_t MenuBit> constexpr int slotIn(const PromptSpec& spec) {
+    return (spec.menus & menu::ifCredits) == 0 ? slotWithCreditsIn<MenuBit>(spec) : -1;
 }
 
 // The balance rule's place for a prompt: its limit, or none for 0.
@@ -120,6 +121,7 @@ template <int (*Place)(const PromptSpec&)> constexpr auto placedOrder() {
 // The menus' orders, each switched on as it stands: by slot.
 inline constexpr auto clerkMenuOrder = placedOrder<slotIn<menu::clerk>>();
 inline constexpr auto mainMenuOrder = placedOrder<slotIn<menu::main>>();
+inline constexpr auto mainMenuWithCreditsOrder = placedOrder<slotWithCreditsIn<menu::main>>();
 inline constexpr auto depositMenuOrder = placedOrder<slotIn<menu::deposit>>();
 inline constexpr auto creditMenuOrder = placedOrder<slotIn<menu::credit>>();
 
