@@ -41,12 +41,11 @@ bool fitsInt32(std::uint64_t slot) {
 
 // {duration, sound set, sound, 0}; the sound is the one of a loan or a repayment.
 bool durationRecordFits(World& world, const std::uint64_t* record) {
-    const bool fits = record != nullptr && fitsInt32(record[0]) &&
-                      static_cast<std::int32_t>(record[0]) > 0 &&
-                      textIs(record[1], "Transaction_Feed_Sounds") &&
-                      (textIs(record[2], "Transaction_Negative") ||
-                       textIs(record[2], "Transaction_Positive")) &&
-                      record[3] == 0;
+    const bool fits =
+        record != nullptr && fitsInt32(record[0]) && static_cast<std::int32_t>(record[0]) > 0 &&
+        textIs(record[1], "Transaction_Feed_Sounds") &&
+        (textIs(record[2], "Transaction_Negative") || textIs(record[2], "Transaction_Positive")) &&
+        record[3] == 0;
     if (!fits) {
         fault(world, Fault::FeedDurationRecord);
     }

@@ -56,13 +56,17 @@ std::int32_t readInterim(const char* section, const char* key, std::int32_t valu
 }
 
 void readInterimKeys(Settings& settings) {
-    settings.offerCredits = readInterim("CREDIT", "OFFER_CREDITS", 0) != 0; // interim
+    settings.offerCredits = readInterim("CREDIT", "OFFER_CREDITS", 0) != 0;             // interim
     settings.ratePercent = readInterim("CREDIT", "RATE_PERCENT", settings.ratePercent); // interim
-    settings.cashOutSmall = readInterim("AMOUNTS", "CASH_OUT_SMALL", settings.cashOutSmall); // interim
-    settings.cashOutMedium = readInterim("AMOUNTS", "CASH_OUT_MEDIUM", settings.cashOutMedium); // interim
-    settings.cashOutLarge = readInterim("AMOUNTS", "CASH_OUT_LARGE", settings.cashOutLarge); // interim
+    settings.cashOutSmall =
+        readInterim("AMOUNTS", "CASH_OUT_SMALL", settings.cashOutSmall); // interim
+    settings.cashOutMedium =
+        readInterim("AMOUNTS", "CASH_OUT_MEDIUM", settings.cashOutMedium); // interim
+    settings.cashOutLarge =
+        readInterim("AMOUNTS", "CASH_OUT_LARGE", settings.cashOutLarge);                 // interim
     settings.creditSmall = readInterim("AMOUNTS", "CREDIT_SMALL", settings.creditSmall); // interim
-    settings.creditMedium = readInterim("AMOUNTS", "CREDIT_MEDIUM", settings.creditMedium); // interim
+    settings.creditMedium =
+        readInterim("AMOUNTS", "CREDIT_MEDIUM", settings.creditMedium);                  // interim
     settings.creditLarge = readInterim("AMOUNTS", "CREDIT_LARGE", settings.creditLarge); // interim
 }
 } // namespace

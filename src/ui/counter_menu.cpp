@@ -62,6 +62,12 @@ template <std::size_t N> void offerMenu(const std::array<PromptKey, N>& order) {
     }
 }
 
+template <std::size_t N> void hideMenu(const std::array<PromptKey, N>& order) {
+    for (PromptKey key : order) {
+        setPromptSwitches(promptHandle(key), false);
+    }
+}
+
 // Without credits the main menu is what it always was.
 void offerMainMenu(const CreditRules& credits) {
     if (credits.creditsOffered) {
@@ -166,9 +172,12 @@ void updateCounterMenu(CounterMenu& menu, const MenuPlayer& player, const Credit
     }
     // Asked whether credits are offered or not, as ever; without them it changes nothing.
     const bool creditsCompleted = promptCompleted(promptCredits);
-    if (creditsCompleted && credits.creditsOffered &&
-        menu.counterState == CounterState::MainMenu) {
+    if (creditsCompleted && credits.creditsOffered && menu.counterState == CounterState::MainMenu) {
         menu.counterState = CounterState::CreditMenu;
+        // "Credits" and "$1000 credit" share a control: the main menu switched on
+        // above must not stay on beside the credit menu, or one press would start
+        // a credit in the same breath.
+        hideMenu(mainMenuWithCreditsOrder);
     }
     showMenus(menu.counterState, credits);
     if (bankingCompleted()) {

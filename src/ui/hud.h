@@ -33,8 +33,8 @@ struct BalanceText {
 
 // "Debt $330", composed once per frame while a debt is recorded.
 struct DebtText {
-    bool shown = false;    // a debt is recorded: the line is drawn
-    char chars[96] = "";   // NUL-terminated; room for the label and "$2147483647"
+    bool shown = false;  // a debt is recorded: the line is drawn
+    char chars[96] = ""; // NUL-terminated; room for the label and "$2147483647"
 };
 
 // A text colour, each channel 0 to 255.
@@ -67,8 +67,7 @@ inline constexpr HudTextPlace debtPlace{0.92f, 0.1f, {240, 255, 255, 255}, 0.35f
 // The save warning below the balance, smaller and in amber; below the debt when
 // that is shown.
 inline constexpr HudTextPlace saveWarningPlace{0.865f, 0.1f, {255, 200, 120, 255}, 0.3f};
-inline constexpr HudTextPlace saveWarningBelowDebtPlace{0.865f, 0.128f, {255, 200, 120, 255},
-                                                        0.3f};
+inline constexpr HudTextPlace saveWarningBelowDebtPlace{0.865f, 0.128f, {255, 200, 120, 255}, 0.3f};
 
 // Draws one text on the HUD in the given line's copy.
 void drawHudText(HudLine line, const char* text, float x, float y, HudColour colour, bool textFlag,

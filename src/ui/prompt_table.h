@@ -76,7 +76,6 @@ constexpr bool offeredIn(PromptKey key, std::uint8_t menuBit) {
     return (promptSpec(key).menus & menuBit) != 0;
 }
 
-
 // The largest slot or limit a row may give.
 constexpr int maxSlot = 99;
 
