@@ -36,8 +36,10 @@ MoneyTerms terms;
 
 constexpr std::int64_t centsPerDollar = 100;
 
+// An amount of nothing or less is never paid: the settings' reader refuses one,
+// and the game is never asked to give a negative sum.
 bool balanceCovers(std::int32_t dollars) {
-    return bankBalance >= std::int64_t{dollars} * centsPerDollar;
+    return dollars > 0 && bankBalance >= std::int64_t{dollars} * centsPerDollar;
 }
 
 // Amounts are at most 1,000,000 dollars, so every one counts in 32-bit cents.
@@ -91,16 +93,19 @@ bool rateOffered(std::int32_t) {
     return rateAffordable() && !payOffAllowed(0);
 }
 
-void logRefused(const char* what) {
+// A completion the rules refuse is said in the log, never passed over in silence.
+void logRefused(const char* what, const char* why) {
     LogLine line;
-    line << what << (terms.creditsOffered ? "" : " (credits are off: OFFER_CREDITS is 0)");
+    line << what << ": " << (terms.creditsOffered ? why : "credits are off (OFFER_CREDITS is 0)")
+         << ", nothing moved";
     writeLog(line);
 }
 
 void giveCredit(std::int32_t dollars) {
     if (!creditAllowed(dollars)) {
-        logRefused("A credit was asked for while one is recorded: one credit at a time, nothing "
-                   "paid out");
+        logRefused("A credit was asked for",
+                   creditAmount != 0 ? "one is recorded, and one credit at a time is given"
+                                     : "its amount is more than the game's cash can hold");
         return;
     }
     creditAmount = dollars;
@@ -114,7 +119,7 @@ void giveCredit(std::int32_t dollars) {
 // Takes exactly the debt from the cash and clears it.
 void takeDebt(std::int32_t) {
     if (!payOffAllowed(0)) {
-        logRefused("Paying off was asked for without a debt the cash covers: nothing taken");
+        logRefused("Paying off the debt was asked for", "the cash on hand does not cover a debt");
         return;
     }
     const std::int32_t paid = creditAmount;
@@ -128,8 +133,8 @@ void takeDebt(std::int32_t) {
 // Takes one rate from the cash and lowers the debt by it; the last rate clears it.
 void payRate(std::int32_t) {
     if (!rateAffordable()) {
-        logRefused("A weekly rate was asked for without a debt the cash covers a rate of: "
-                   "nothing taken");
+        logRefused("A weekly rate was asked for",
+                   "the cash on hand does not cover a rate of a debt");
         return;
     }
     const std::int32_t rate = weeklyRateDollars();

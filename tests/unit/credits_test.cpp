@@ -187,7 +187,9 @@ TEST_F(CreditsTest, ASecondCreditPaysNothingWhileADebtIsRecorded) {
     sim::runFrame();
     EXPECT_EQ(creditAmount, 300);
     EXPECT_EQ(sim::world().visit.cash, 30000);
-    EXPECT_EQ(logLinesStartingWith(workDir, "A credit was asked for while one is recorded"), 2);
+    EXPECT_EQ(logLinesStartingWith(workDir, "A credit was asked for: one is recorded, and one "
+                                            "credit at a time is given, nothing moved"),
+              2);
 }
 
 TEST_F(CreditsTest, PayingOffTakesExactlyTheDebtAndClearsIt) {
@@ -306,6 +308,11 @@ TEST_F(CreditsTest, SwitchedOffNothingOfItShowsOrActs) {
     EXPECT_THAT(sim::offeredTexts(), UnorderedElementsAreArray(menuTexts(mainMenuOrder)));
     EXPECT_THAT(sim::callsOf(native::ClockYear), IsEmpty());
     EXPECT_THAT(sim::world().visit.toasts, IsEmpty());
+    EXPECT_EQ(logLinesStartingWith(
+                  workDir, "A credit was asked for: credits are off (OFFER_CREDITS is 0), nothing "
+                           "moved"),
+              1)
+        << "what happened is said";
 }
 
 TEST_F(CreditsTest, TheAmountsComeFromBanksIni) {
