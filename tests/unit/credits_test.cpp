@@ -295,7 +295,8 @@ TEST_F(CreditsTest, SwitchedOffNothingOfItShowsOrActs) {
     creditAmount = 300;
     sim::setCash(100000);
     sim::runFrame();
-    EXPECT_THAT(sim::offeredTexts(), UnorderedElementsAreArray(menuTexts(mainMenuOrder)));
+    // The specified main menu, a copy on purpose: "Credits" must not follow the table here.
+    EXPECT_THAT(sim::offeredTexts(), ElementsAre("Deposits", "Back"));
     EXPECT_EQ(sim::hudShown().below, "") << "no debt line";
     sim::world().trace.clear();
     for (PromptKey key : {PromptKey::Credits, PromptKey::Credit300, PromptKey::PayOffDebt,
