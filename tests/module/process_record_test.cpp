@@ -319,7 +319,7 @@ class UnsavedPairRecordTest : public GameTest, public ::testing::WithParamInterf
 TEST_P(UnsavedPairRecordTest, OnlyARecordOfThisProcessChangesTheBalance) {
     const RecordCase& c = GetParam();
     writeFile("Banking.dat", "5000 0");
-    auto tokens = numberTokens({999999, 0, 0});
+    auto tokens = numberTokens({999999, 0, 0, 0});
     tokens["{older}"] = "999999 0";
     const std::string text = filledIn(c.record, tokens);
     SetEnvironmentVariableA(unsavedPairRecord.variable, text.c_str());
@@ -337,11 +337,14 @@ TEST_P(UnsavedPairRecordTest, OnlyARecordOfThisProcessChangesTheBalance) {
 
 INSTANTIATE_TEST_SUITE_P(Records, UnsavedPairRecordTest,
                          ::testing::ValuesIn(withMalformed({
-                             {"AsTellerWritesIt", "{pid} 999999 0 0", "", true},
-                             {"OfAnotherProcess", "{other} 999999 0 0", ignoredAsForeign},
-                             {"ASaveFailedThatIsNeitherNorNot", "{pid} 999999 0 2",
+                             {"AsTellerWritesIt", "{pid} 999999 0 0 0", "", true},
+                             {"OfAnotherProcess", "{other} 999999 0 0 0", ignoredAsForeign},
+                             {"ASaveFailedThatIsNeitherNorNot", "{pid} 999999 0 2 0",
                               ignoredAsMalformed},
-                             {"ANegativeProcessId", "-{pid} 999999 0 0", ignoredAsMalformed},
+                             {"ANegativeProcessId", "-{pid} 999999 0 0 0", ignoredAsMalformed},
+                             // Teller 1.1.1's record, from before the due day.
+                             {"WithoutADueDay", "{pid} 999999 0 0", ignoredAsMalformed},
+                             {"ADueDayThatIsNoDay", "{pid} 999999 0 0 -7", ignoredAsMalformed},
                          })),
                          caseName);
 
@@ -368,7 +371,7 @@ TEST_F(GameTest, AChildProcessTakesNoneOfItsParentsRecords) {
                                                     : sim::PromptMode::Standard));
     }
     const std::string parent = otherProcess();
-    SetEnvironmentVariableA(unsavedPairRecord.variable, (parent + " 999999 0 1").c_str());
+    SetEnvironmentVariableA(unsavedPairRecord.variable, (parent + " 999999 0 1 0").c_str());
     SetEnvironmentVariableA(
         promptRecord.variable,
         (parent + " " + std::to_string(endedThread) + " " + joined(prompts)).c_str());

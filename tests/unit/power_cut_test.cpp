@@ -185,7 +185,9 @@ TEST_F(PowerCutTest, OnlyAFileThatWouldLoseSomethingIsKeptAside) {
         {"12.75 300", true},
         {"abc 300", true},
         {"+ 3", true},
-        {"5000 3 4", true},
+        {"5000 3 4", false},  // a due day
+        {"5000 3 -4", false}, // no day, which the save drops: nothing of the account
+        {"5000 3 4 4", true},
         {"99999999999", true},
         {"5 -99999999999", true},
         {std::string("50\0 0", 5), true},
