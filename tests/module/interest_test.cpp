@@ -47,35 +47,80 @@ const std::string startsAWeek = "Weekly interest: the debt's week starts on 14 M
                                 "is due on 21 May 1899";
 
 const WeekCase weekCases[] = {
-    {"ADebtWithoutAWeekStartsOne", creditsOn, "0 330", {1899, 5, 14}, 0, "0 330 " + may21,
+    {"ADebtWithoutAWeekStartsOne",
+     creditsOn,
+     "0 330",
+     {1899, 5, 14},
+     0,
+     "0 330 " + may21,
      startsAWeek},
-    {"SixDaysChargeNothing", creditsOn, "0 330 " + may21, {1899, 5, 14}, 6, "0 330 " + may21,
+    {"SixDaysChargeNothing",
+     creditsOn,
+     "0 330 " + may21,
+     {1899, 5, 14},
+     6,
+     "0 330 " + may21,
      "Loaded Banking.dat cleanly: balance $0.00, credit $330, weekly interest due on 21 May 1899"},
-    {"TheSeventhDayChargesAWeek", creditsOn, "0 330 " + may21, {1899, 5, 14}, 7, "0 347 " + may28,
+    {"TheSeventhDayChargesAWeek",
+     creditsOn,
+     "0 330 " + may21,
+     {1899, 5, 14},
+     7,
+     "0 347 " + may28,
      "Statement, 21 May 1899: weekly interest of $17 charged; debt $347"},
-    {"AJumpOfManyWeeksChargesOne", creditsOn, "0 330 " + may21, {1899, 5, 14}, 110,
+    {"AJumpOfManyWeeksChargesOne",
+     creditsOn,
+     "0 330 " + may21,
+     {1899, 5, 14},
+     110,
      "0 347 " + std::to_string(may14 + 117),
      "Statement, 1 September 1899: weekly interest of $17 charged; debt $347"},
-    {"AnOlderGameSaveRestartsTheWeek", creditsOn, "0 330 " + may21, {1899, 5, 1}, 0,
+    {"AnOlderGameSaveRestartsTheWeek",
+     creditsOn,
+     "0 330 " + may21,
+     {1899, 5, 1},
+     0,
      "0 330 " + std::to_string(may14 - 6),
      "Weekly interest: the game's date went back before the week began (an older game save?); "
      "no interest charged, the week starts again on 1 May 1899; the next is due on 8 May 1899"},
-    {"ZeroPercentChargesNothing", noInterest, "0 330 " + may21, {1899, 5, 21}, 0, "0 330 " + may28,
+    {"ZeroPercentChargesNothing",
+     noInterest,
+     "0 330 " + may21,
+     {1899, 5, 21},
+     0,
+     "0 330 " + may28,
      ""},
-    {"TheDebtStopsAtItsCap", creditsOn, "0 21474830 " + may21, {1899, 5, 21}, 0,
+    {"TheDebtStopsAtItsCap",
+     creditsOn,
+     "0 21474830 " + may21,
+     {1899, 5, 21},
+     0,
      "0 21474836 " + may28,
      "Weekly interest: the debt has reached its cap of $21474836 and grows no further"},
     {"CreditsOffSaveThePairAlone", nullptr, "0 330 " + may21, {1899, 9, 1}, 0, "0 330", ""},
     {"NoDebtNoThirdNumber", creditsOn, "500 0 " + may21, {1899, 9, 1}, 0, "500 0", ""},
-    {"AThirdNumberThatIsNoDayStartsAWeek", creditsOn, "0 330 -5", {1899, 5, 14}, 0,
+    {"AThirdNumberThatIsNoDayStartsAWeek",
+     creditsOn,
+     "0 330 -5",
+     {1899, 5, 14},
+     0,
      "0 330 " + may21,
      "Loaded Banking.dat in part (-5: the third number, the day the debt's weekly interest falls "
      "due, is no day number: ignored, the week starts again): balance $0.00, credit $330"},
-    {"AnOddDateIsSaidOnceAndChargesNothing", creditsOn, "0 330 " + may21, {1899, 2, 30}, 0,
+    {"AnOddDateIsSaidOnceAndChargesNothing",
+     creditsOn,
+     "0 330 " + may21,
+     {1899, 2, 30},
+     0,
      "0 330 " + may21,
      "The game's date is an odd date (year 1899, month 2, day 30): no weekly interest is counted "
      "until it gives a real one"},
 };
+
+// Shown by its name in a failure.
+void PrintTo(const WeekCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class WeeklyInterestTest : public GameTest, public ::testing::WithParamInterface<WeekCase> {};
 
@@ -123,6 +168,11 @@ const AskCase askCases[] = {
     {"AnAmountOwedToThePlayer", creditsOn, "500 -30", 0},
 };
 
+// Shown by its name in a failure.
+void PrintTo(const AskCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class DateAskedTest : public GameTest, public ::testing::WithParamInterface<AskCase> {};
 
 TEST_P(DateAskedTest, OnlyTheSavesOfADebtAskTheDate) {
@@ -134,13 +184,12 @@ TEST_P(DateAskedTest, OnlyTheSavesOfADebtAskTheDate) {
     sim::world().keepWholeTrace = true;
     loadModule();
     sim::runFrames(2 * autosaveInterval);
-    for (const std::uint64_t hash : {native::ClockYear, native::ClockMonth,
-                                     native::ClockDayOfMonth}) {
+    for (const std::uint64_t hash :
+         {native::ClockYear, native::ClockMonth, native::ClockDayOfMonth}) {
         EXPECT_EQ(sim::callsOf(hash).size(), c.dateReads);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Debts, DateAskedTest, ::testing::ValuesIn(askCases),
-                         caseName<AskCase>);
+INSTANTIATE_TEST_SUITE_P(Debts, DateAskedTest, ::testing::ValuesIn(askCases), caseName<AskCase>);
 
 } // namespace

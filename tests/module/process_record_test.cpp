@@ -350,6 +350,23 @@ INSTANTIATE_TEST_SUITE_P(Records, UnsavedPairRecordTest,
 
 } // namespace
 
+namespace {
+
+// A restart of the script keeps the debt's week: the record's due day, 21 May
+// 1899 (day 693371), has come, and the interest is charged as that week's.
+TEST_F(GameTest, TheUnsavedRecordKeepsTheDebtsWeekAcrossARestart) {
+    writeFile("Banks.ini", "[CREDIT]\r\nOFFER_CREDITS=1\r\n");
+    writeFile("Banking.dat", "0 330");
+    SetEnvironmentVariableA(unsavedPairRecord.variable,
+                            (thisProcess() + " 0 330 0 693371").c_str());
+    sim::setDate(1899, 5, 21);
+    loadModule();
+    sim::runFrames(autosaveInterval);
+    EXPECT_EQ(readFile("Banking.dat"), "0 347 693378");
+}
+
+} // namespace
+
 // ---- all of them at once ------------------------------------------------
 
 namespace {

@@ -49,6 +49,11 @@ const StepCase stepCases[] = {
      may21 + 7, true},
 };
 
+// Shown by its name in a failure.
+void PrintTo(const StepCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class InterestStepTest : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(InterestStepTest, ChargesOneWeekAtMostAndSetsTheNextDueDay) {
