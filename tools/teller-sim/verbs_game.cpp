@@ -79,11 +79,11 @@ bool parseDays(LineParser& p, Action& a) {
 
 // Days pass as a time skip passes them: the date moves on, the time of day stays,
 // and the game plays one frame.
-void days(Run&, const Action& a) {
+void days(Run& run, const Action& a) {
     for (std::int64_t i = 0; i < a.number; ++i) {
         sim::turnDate(sim::world());
     }
-    sim::runFrame();
+    teller::playFrame(run);
 }
 
 bool parseSpeech(LineParser& p, Action& a) {
