@@ -57,6 +57,12 @@ Settings readSettings() {
     Settings settings;
     settings.loseMoneyOnDeath = readKey(settingLoseMoneyOnDeath) != 0;
     settings.percentOfMoneyLostOnDeath = readKey(settingPercentLostOnDeath);
+    // interim
+    settings.offerCredits = GetPrivateProfileIntA("CREDIT", "OFFER_CREDITS", 0, settingsPath) != 0;
+    // interim
+    const std::int32_t percent = static_cast<std::int32_t>(
+        GetPrivateProfileIntA("CREDIT", "WEEKLY_INTEREST_PERCENT", 5, settingsPath));
+    settings.weeklyInterestPercent = percent >= 0 && percent <= 100 ? percent : 5; // interim
     return settings;
 }
 

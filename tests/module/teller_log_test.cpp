@@ -141,8 +141,15 @@ const LoadCase loadCases[] = {
                       "aside before the first save"},
     {"5-3", "Loaded Banking.dat in part (no white space between the two numbers): balance $0.05, "
             "credit $-3"},
-    {"5 3 4", "Loaded Banking.dat in part (text after the credit was ignored): balance $0.05, "
+    {"5 3 x", "Loaded Banking.dat in part (text after the credit was ignored): balance $0.05, "
               "credit $3; the original is kept aside before the first save"},
+    // A third number is the day the debt's interest falls due, shown only with credits on.
+    {"5 3 693700", "Loaded Banking.dat cleanly: balance $0.05, credit $3"},
+    {"5 3 0", "Loaded Banking.dat in part (0: the third number, the day the debt's weekly "
+              "interest falls due, is no day number: ignored, the week starts again): balance "
+              "$0.05, credit $3"},
+    {"5 3 693700 4", "Loaded Banking.dat in part (text after the third number was ignored): "
+                     "balance $0.05, credit $3; the original is kept aside before the first save"},
 };
 
 TEST_F(TellerLogTest, TheAccountLineSaysHowTheFileLoaded) {

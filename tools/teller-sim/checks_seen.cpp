@@ -172,6 +172,15 @@ void frame(Run& run, const Action& a) {
                         "frame " + std::to_string(sim::world().frame));
 }
 
+bool parseClock(LineParser& p, Action& a) {
+    return clockReading(p, a.clock, true);
+}
+
+void clock(Run& run, const Action& a) {
+    teller::expectEqual(run, "clock " + teller::clockText(a.clock),
+                        "clock " + teller::clockText(teller::clockNow(a.clock.withTime)));
+}
+
 const CheckRow checks[] = {
     {"offered", "offered PROMPT ...", "each of these prompts is offered", parseSomePrompts,
      offered},
@@ -199,6 +208,10 @@ const CheckRow checks[] = {
      parseSaid, said},
     {"task", "task none|walking|scenario", "the player's task", parseTask, task},
     {"frame", "frame N", "the frame count", parseFrame, frame},
+    {"clock", "clock YYYY-MM-DD [HH:MM]",
+     "the game's date, and the time of day when one is given (the clock runs one game minute "
+     "per 60 frames)",
+     parseClock, clock},
 };
 
 } // namespace
