@@ -150,7 +150,8 @@ void logTexts(const Settings& settings, bool fileFound) {
     ShownTexts shown;
     composeShownTexts(choices, shown);
     LogLine unset;
-    unset << "Texts as built in" << (fileFound ? notSetSource : noFileSource) << ":";
+    unset << "Texts as built in ("
+          << (fileFound ? "Banks.ini does not set them" : "there is no Banks.ini") << "):";
     int unsetCount = 0;
     for (int i = 0; i < textKeyCount; ++i) {
         const FoundValue found = readSettingValue(textSection, textKeyName(i), settingsPath);
