@@ -89,16 +89,6 @@ NumberReading readNumberKey(const NumberKey& row) {
                       defaultOf(row));
 }
 
-// The text keys: one per prompt by its key name, then the two lines of the HUD.
-constexpr int textKeyCount = promptCount + 2;
-
-const char* textKeyName(int index) {
-    if (index < promptCount) {
-        return promptSpecs[index].key;
-    }
-    return index == promptCount ? debtTextKey : saveWarningTextKey;
-}
-
 char (&textField(Settings& settings, int index))[settingTextCapacity] {
     if (index < promptCount) {
         return settings.promptTexts[index];
@@ -174,6 +164,13 @@ void logTexts(const Settings& settings, bool fileFound) {
     }
 }
 } // namespace
+
+const char* textKeyName(int index) {
+    if (index < promptCount) {
+        return promptSpecs[index].key;
+    }
+    return index == promptCount ? debtTextKey : saveWarningTextKey;
+}
 
 bool readsSetting(const char* section, const char* key) {
     if (sameSettingName(section, settingsSection)) {

@@ -103,6 +103,10 @@ inline constexpr NumberKey numberKeys[] = {
 inline constexpr const char* textSection = "TEXT";
 inline constexpr const char* debtTextKey = "Debt";
 inline constexpr const char* saveWarningTextKey = "SaveWarning";
+// The text keys: one per prompt by its key name, then the two lines of the HUD.
+constexpr int textKeyCount = promptCount + 2;
+// A text key's name, from 0 to textKeyCount - 1.
+const char* textKeyName(int index);
 
 // The keys of section "MISC", as a player's Banks.ini spells them.
 inline constexpr const char* settingLoseMoneyOnDeath = "LOSE_MONEY_ON_DEATH";
