@@ -364,7 +364,8 @@ const IniCase iniCases[] = {
      nullptr},
     {"EscapeInAQuotedValue",
      "ini [TEXT] Back=\"Zur\\xC3\\xBCck\"",
-     {"TEXT", "Back=\"Zur\xC3\xBC" "ck\""},
+     {"TEXT", "Back=\"Zur\xC3\xBC"
+              "ck\""},
      nullptr},
     {"KeyOfAnotherSection",
      "ini [MAP] OFFER_CREDITS=1",
