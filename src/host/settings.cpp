@@ -165,13 +165,6 @@ void logTexts(const Settings& settings, bool fileFound) {
 }
 } // namespace
 
-const char* textKeyName(int index) {
-    if (index < promptCount) {
-        return promptSpecs[index].key;
-    }
-    return index == promptCount ? debtTextKey : saveWarningTextKey;
-}
-
 bool readsSetting(const char* section, const char* key) {
     if (sameSettingName(section, settingsSection)) {
         return sameSettingName(key, settingLoseMoneyOnDeath) ||

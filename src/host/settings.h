@@ -106,7 +106,12 @@ inline constexpr const char* saveWarningTextKey = "SaveWarning";
 // The text keys: one per prompt by its key name, then the two lines of the HUD.
 constexpr int textKeyCount = promptCount + 2;
 // A text key's name, from 0 to textKeyCount - 1.
-const char* textKeyName(int index);
+constexpr const char* textKeyName(int index) {
+    if (index < promptCount) {
+        return promptSpecs[index].key;
+    }
+    return index == promptCount ? debtTextKey : saveWarningTextKey;
+}
 
 // The keys of section "MISC", as a player's Banks.ini spells them.
 inline constexpr const char* settingLoseMoneyOnDeath = "LOSE_MONEY_ON_DEATH";
