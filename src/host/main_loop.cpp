@@ -11,17 +11,23 @@
 #include "native/natives.h"
 #include "ui/prompt_record.h"
 #include "ui/prompts.h"
+#include "ui/shown_texts.h"
 
 void startBankLoop(LoopState& state) {
     state = LoopState{};
     // First, so that what the start-up finds of the run before follows it in the log.
     logScriptStart();
     removeEarlierPrompts();
+    // The prompts are registered with the texts the settings give; reading them
+    // asks nothing of the game, so the natives keep their order.
+    state.settings = readSettings();
+    ShownTextChoices texts;
+    chooseShownTexts(state.settings, texts);
+    useShownTexts(texts);
     registerMainPrompts();
     registerCreditPrompts();
     keepPromptRecord();
     state.playerPed = fetchPlayerPed();
-    state.settings = readSettings();
     logSettings(state.settings);
     state.targetingPlayer = fetchTargetingPlayer();
     const AccountLoad load = loadAccount();

@@ -2,6 +2,7 @@
 
 #include "native/invoke.h"
 #include "native/natives.h"
+#include "ui/shown_texts.h"
 
 #include <bit>
 #include <charconv>
@@ -88,5 +89,5 @@ void drawBalanceReadout(const BalanceText& balanceText) {
 // A smaller line just below the balance, right-aligned with it as far as its length
 // allows, in a warm colour that still reads over a light sky.
 void drawSaveWarning() {
-    drawTextAt(HudLine::SaveWarning, saveWarningText, saveWarningPlace);
+    drawTextAt(HudLine::SaveWarning, shownSaveWarning(), saveWarningPlace);
 }

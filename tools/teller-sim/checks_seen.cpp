@@ -2,6 +2,7 @@
 // blips, speech, the player's task and the frame count.
 
 #include "observe.h"
+#include "prompt_keys.h"
 #include "run_state.h"
 #include "verb_table.h"
 
@@ -26,7 +27,7 @@ bool parseSomePrompts(LineParser& p, Action& a) {
 
 void expectOffered(Run& run, const Action& a, bool wanted) {
     for (const PromptKey key : a.prompts) {
-        const std::string text = promptText(key);
+        const std::string text = shownText(key);
         if (sim::offered(text) != wanted) {
             fail(run, (wanted ? "" : "not ") + teller::quoted(text) + " offered",
                  teller::offeredList());
@@ -68,7 +69,7 @@ void menu(Run& run, const Action& a) {
     std::vector<std::string> wanted;
     std::string list;
     for (const PromptKey key : a.prompts) {
-        wanted.emplace_back(promptText(key));
+        wanted.emplace_back(shownText(key));
         list += (list.empty() ? "" : ", ") + teller::quoted(wanted.back());
     }
     auto seen = sim::offeredTexts();
