@@ -2,6 +2,7 @@
 
 #include "sim/game_strings.h"
 #include "sim/sim.h"
+#include "sim/world_sites.h"
 
 namespace sim {
 namespace {
@@ -16,7 +17,7 @@ void moveAlongWalk(World& world) {
 
 } // namespace
 
-// Completions reported, the walk moved, last frame's draws and dictionary counts
+// Completions reported, the walk moved, the clock run on, last frame's draws and dictionary counts
 // forgotten.
 void beginFrame(World& world) {
     VisitWorld& visit = world.visit;
@@ -25,6 +26,7 @@ void beginFrame(World& world) {
         prompt.pendingCompletion = false;
     }
     moveAlongWalk(world);
+    runClock(world);
     if (visit.dictionaryRequested) {
         visit.dictionaryLoaded = true;
         visit.dictionaryRequested = false;

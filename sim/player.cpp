@@ -281,7 +281,14 @@ Ped changePlayerCharacter() {
 }
 
 void setHour(std::int32_t hour) {
-    world().sites.clockHour = hour;
+    SitesWorld& sites = world().sites;
+    sites.clockHour = hour;
+    sites.clockMinute = 0;
+    sites.clockSecond = 0;
+}
+
+void stopClock(bool stopped) {
+    world().sites.clockRuns = !stopped;
 }
 
 void setDate(std::int32_t year, std::int32_t month, std::int32_t day) {
@@ -358,6 +365,7 @@ void restartWorldKeepingPlayer(FrameCount frames) {
     fresh.sites.dateYear = clock.dateYear;
     fresh.sites.dateMonth = clock.dateMonth;
     fresh.sites.dateDay = clock.dateDay;
+    fresh.sites.clockRuns = clock.clockRuns;
     fresh.traceEnabled = traceEnabled;
     fresh.keepWholeTrace = keepWholeTrace;
     if (frames == FrameCount::GoesOn) {

@@ -141,8 +141,11 @@ Outcome waitUntil(const Condition& condition, std::int64_t maxFrames,
 // a line given to it does nothing). Returns the new handle.
 Ped changePlayerCharacter();
 
-// The clock hour the game answers.
+// The clock's hour, on the hour: minutes and seconds 0.
 void setHour(std::int32_t hour);
+// Stops the running clock (true) or lets it run again: for a test that stays at
+// one hour for longer than an hour of game time (3600 frames).
+void stopClock(bool stopped);
 // The in-game date the game answers: months 1 to 12, days from 1 (no check, so
 // that a scenario can give an odd date).
 void setDate(std::int32_t year, std::int32_t month, std::int32_t day);

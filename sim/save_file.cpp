@@ -87,6 +87,39 @@ std::string asciiOfUtf16(std::string_view units) {
     return text;
 }
 
+// The day numbers a due day may be: 1 January of year 1 is day 1, and the last
+// is a week after 31 December 9999 (day 3652059). Kept apart from the plug-in's
+// constants on purpose.
+constexpr std::int32_t firstDueDay = 1;
+constexpr std::int32_t lastDueDay = 3652059 + 7;
+
+bool signOrDigit(char c) {
+    return c == '+' || c == '-' || Model::digit(c);
+}
+
+// After a pair within range and white space: a third number is the due day if
+// it is a day number, and is ignored (0) if it is not; a sign without a digit
+// is text. Returns whether the file is clean.
+bool readDueDay(Model& model, SaveFileNumbers& numbers) {
+    if (!Model::blank(model.bytes[model.at])) {
+        return false;
+    }
+    while (model.at < model.bytes.size() && Model::blank(model.bytes[model.at])) {
+        ++model.at;
+    }
+    if (model.at == model.bytes.size() || !signOrDigit(model.bytes[model.at])) {
+        return false;
+    }
+    std::optional<std::int32_t> day;
+    model.lastWasInRange = false;
+    model.number(day);
+    const bool dayNumber = model.lastWasInRange && *day >= firstDueDay && *day <= lastDueDay;
+    if (dayNumber) {
+        numbers.dueDay = day;
+    }
+    return dayNumber && model.onlyBlanksLeft();
+}
+
 } // namespace
 
 SaveFileNumbers readSaveFileNumbers(std::string_view bytes) {
@@ -102,8 +135,15 @@ SaveFileNumbers readSaveFileNumbers(std::string_view bytes) {
     if (model.number(numbers.balance)) {
         const bool separated = Model::blank(bytes[model.at]);
         model.lastWasInRange = false;
-        model.number(numbers.credit);
-        numbers.clean = separated && model.lastWasInRange && model.onlyBlanksLeft();
+        const bool more = model.number(numbers.credit);
+        numbers.dueDay = numbers.credit ? std::optional<std::int32_t>{0} : std::nullopt;
+        // Two numbers run together are read as two all the same, and so is a day after them.
+        const bool creditRead = model.lastWasInRange;
+        bool rest = model.onlyBlanksLeft();
+        if (creditRead && more && !rest) {
+            rest = readDueDay(model, numbers);
+        }
+        numbers.clean = separated && creditRead && rest;
     }
     return numbers;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Banking.dat as the test side reads it: its two numbers, read by the file's rules
+// Banking.dat as the test side reads it: its two or three numbers, read by the file's rules
 // as a reader of the format states them, apart from the plug-in's own loader, so
 // that each checks the other.
 
@@ -15,7 +15,11 @@ namespace sim {
 struct SaveFileNumbers {
     std::optional<std::int32_t> balance; // cents
     std::optional<std::int32_t> credit;  // dollars
-    // Two numbers within range, separated and surrounded by nothing but white space.
+    // The day the debt's weekly interest falls due: set whenever a credit is read,
+    // 0 unless a day number follows it.
+    std::optional<std::int32_t> dueDay;
+    // Two numbers within range, or three with a day number last, separated and
+    // surrounded by nothing but white space.
     bool clean = false;
 };
 

@@ -1,13 +1,16 @@
 // Stand-ins for the Windows functions the plug-in calls, for the native build.
 // The profile reader follows wine's behaviour, which the settings tests hold both
 // builds to: only the first section of a name counts; a value is the text after '=',
-// trimmed, unquoted and cut to 29 characters, read as an integer with an
-// optional sign and 0x/0o/0b prefix up to the first other character, wrapping
-// silently; no file, section, key or text gives the default.
+// trimmed and unquoted. GetPrivateProfileIntA cuts it to 29 characters and reads an
+// integer with an optional sign and 0x/0o/0b prefix up to the first other
+// character, wrapping silently; no file, section, key or text gives the default.
+// GetPrivateProfileStringA gives the text as it is, cut to the buffer, or the
+// default when there is no file, section or key.
 
 #include "sim/win32_standins.h"
 #include "native/win32.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstring>
@@ -59,7 +62,8 @@ std::string posixPath(const char* path) {
     return result;
 }
 
-std::optional<std::string> profileValue(const char* section, const char* key, const char* path) {
+std::optional<std::string> profileValue(const char* section, const char* key, const char* path,
+                                        std::size_t cutTo = std::string::npos) {
     std::ifstream file(posixPath(path), std::ios::binary);
     if (!file) {
         return std::nullopt;
@@ -90,7 +94,7 @@ std::optional<std::string> profileValue(const char* section, const char* key, co
                 value.back() == value.front()) {
                 value = value.substr(1, value.size() - 2);
             }
-            return value.substr(0, maxValueLength);
+            return value.substr(0, cutTo);
         }
     }
     return std::nullopt;
@@ -197,11 +201,32 @@ extern "C" DWORD GetTickCount() {
 
 extern "C" UINT GetPrivateProfileIntA(const char* section, const char* key, int defaultValue,
                                       const char* path) {
-    const auto value = profileValue(section, key, path);
+    const auto value = profileValue(section, key, path, maxValueLength);
     if (!value || value->empty()) {
         return static_cast<UINT>(defaultValue);
     }
     return parseProfileInt(*value);
+}
+
+// As wine: a default is copied with its trailing spaces cut; a buffer of no size
+// takes nothing.
+extern "C" DWORD GetPrivateProfileStringA(const char* section, const char* key,
+                                          const char* defaultValue, char* buffer, DWORD size,
+                                          const char* path) {
+    if (buffer == nullptr || size == 0) {
+        return 0;
+    }
+    std::string text;
+    if (const auto value = profileValue(section, key, path)) {
+        text = *value;
+    } else if (defaultValue != nullptr) {
+        text = defaultValue;
+        text.erase(text.find_last_not_of(' ') + 1);
+    }
+    const std::size_t length = std::min<std::size_t>(text.size(), size - 1);
+    std::memcpy(buffer, text.data(), length);
+    buffer[length] = '\0';
+    return static_cast<DWORD>(length);
 }
 
 // Only whether the path names anything matters to the plug-in.

@@ -121,6 +121,24 @@ void turnDate(World& world) {
     }
 }
 
+void runClock(World& world) {
+    SitesWorld& sites = world.sites;
+    // A broken clock (an hour a scenario set out of 0 to 23) stays as it is.
+    if (!sites.clockRuns || sites.clockHour < 0 || sites.clockHour > 23) {
+        return;
+    }
+    constexpr std::int32_t secondsPerDay = 24 * 60 * 60;
+    std::int32_t now = secondsOfDay(sites.clockHour, sites.clockMinute, sites.clockSecond);
+    now += gameSecondsPerFrame;
+    if (now >= secondsPerDay) {
+        now -= secondsPerDay;
+        turnDate(world);
+    }
+    sites.clockHour = now / 3600;
+    sites.clockMinute = now / 60 % 60;
+    sites.clockSecond = now % 60;
+}
+
 void advanceClockTo(World& world, std::int32_t hour, std::int32_t minute, std::int32_t second) {
     SitesWorld& sites = world.sites;
     const std::int32_t now = secondsOfDay(sites.clockHour, sites.clockMinute, sites.clockSecond);

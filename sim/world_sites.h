@@ -47,6 +47,9 @@ struct SitesWorld {
     std::int32_t dateYear = 1899;
     std::int32_t dateMonth = 5;
     std::int32_t dateDay = 14;
+    // The clock runs on its own, as the game's does; a test that stands still at
+    // one hour for longer than an hour of game time stops it.
+    bool clockRuns = true;
     // Every door the game knows, with its current state (0 unlocked, 1 locked).
     std::map<Hash, std::int32_t> doors;
     std::vector<DoorSet> doorSets; // every door-state call, in order
@@ -58,6 +61,12 @@ struct SitesWorld {
     // The game's doors, all unlocked.
     SitesWorld();
 };
+
+// The game's day lasts 48 real minutes: one game minute per two seconds, at 30
+// frames a second one game second per frame.
+constexpr std::int32_t gameSecondsPerFrame = 1;
+// A frame's worth of game time, while the clock runs, turning the date at midnight.
+void runClock(World& world);
 
 // Moves the clock forward to the next time it shows hour:minute:second (up to a
 // whole day ahead), turning the date over at midnight, as the game's

@@ -32,9 +32,13 @@ char* appendDecimal(char* at, std::int32_t value) {
 } // namespace
 
 std::size_t formatAccount(char (&text)[accountTextCapacity], std::int32_t balance,
-                          std::int32_t credit) {
+                          std::int32_t credit, std::int32_t dueDay) {
     char* end = appendDecimal(text, balance);
     *end++ = ' ';
     end = appendDecimal(end, credit);
+    if (credit > 0 && dueDay != 0) {
+        *end++ = ' ';
+        end = appendDecimal(end, dueDay);
+    }
     return static_cast<std::size_t>(end - text);
 }

@@ -36,6 +36,8 @@ enum class LoadRule : std::uint8_t {
     TextAfterCredit,
     BalanceDecimalPoint, // the point ends the balance, and the credit reads as no number
     CreditDecimalPoint,  // the point ends the credit
+    DueDayNotADay,       // the third number is no day number: ignored, the week starts again
+    TextAfterDueDay,
 };
 
 // Room for a number as a file writes it, for the log: its sign, digits and any
@@ -50,7 +52,8 @@ struct AccountLoad {
     // The file holds bytes the load did not take in, which a save would drop: it is
     // kept aside before the first save replaces it.
     bool keptAside = false;
-    char pointNumber[numberTextCapacity] = {}; // for a decimal point, as written ("12.75")
+    // For a decimal point or an odd due day, the number as written ("12.75").
+    char pointNumber[numberTextCapacity] = {};
 };
 
 // Reads "Banking.dat" into the two values as far as it can be read; whatever
@@ -100,13 +103,17 @@ struct SaveOutcome {
     AccountLoad reading; // what reading it again found
 };
 
-// Writes both values to "Banking.dat" if it does not hold them already. A save
+// Writes the account to "Banking.dat" if it does not hold it already: the pair,
+// and while a debt is recorded and its interest has a due day, that day. A save
 // that cannot be completed leaves the old file as it was, and says at which step
 // it failed.
 SaveOutcome saveAccount();
 
-// Longest save text: two 11-character numbers and the space between them.
-constexpr std::size_t accountTextCapacity = 23;
-// The save file's bytes for a pair: balance, one space, credit; returns the length.
+// Longest save text: two 11-character numbers, a day number of at most 7 digits
+// and the spaces between them.
+constexpr std::size_t accountTextCapacity = 31;
+// The save file's bytes: balance, one space, credit, and while the credit is a
+// debt (above 0) with a due day (not 0) one more space and that day; returns
+// the length.
 std::size_t formatAccount(char (&text)[accountTextCapacity], std::int32_t balance,
-                          std::int32_t credit);
+                          std::int32_t credit, std::int32_t dueDay);

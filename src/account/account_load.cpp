@@ -3,6 +3,7 @@
 
 #include "account/account.h"
 #include "account/account_file.h"
+#include "account/interest.h"
 #include "account/save_io.h"
 
 #include <cstring>
@@ -175,7 +176,29 @@ LoadRule firstNumberRule(const Reading& balance) {
     return LoadRule::BalanceOutOfRange;
 }
 
-LoadRule secondNumberRule(const Reading& credit, ByteReader& reader) {
+// The third number, after a clean pair, where the credit's rule found one: the
+// day the debt's next weekly interest falls due. A number that is no day number
+// is ignored (the week starts again); text after the third number changes
+// nothing, as after the credit.
+LoadRule readDueDay(ByteReader& reader, AccountLoad& load) {
+    std::int32_t day = 0;
+    const Reading reading = readNumber(reader, day);
+    if (reading.found == Found::NoDigit) {
+        return LoadRule::TextAfterCredit; // a sign alone: text, as before there were due days
+    }
+    const bool dayRead = reading.found == Found::Number && isDueDay(day);
+    interestDueDay = dayRead ? day : 0;
+    if (!reading.reachedEnd && skipBlanks(reader) != endOfFile) {
+        return LoadRule::TextAfterDueDay;
+    }
+    if (dayRead) {
+        return LoadRule::None;
+    }
+    std::memcpy(load.pointNumber, reader.number, sizeof load.pointNumber);
+    return LoadRule::DueDayNotADay;
+}
+
+LoadRule secondNumberRule(const Reading& credit, ByteReader& reader, AccountLoad& load) {
     switch (credit.found) {
     case Found::Number:
         break;
@@ -186,9 +209,21 @@ LoadRule secondNumberRule(const Reading& credit, ByteReader& reader) {
     case Found::OutOfRange:
         return LoadRule::CreditOutOfRange;
     }
-    // What follows the second number never changes a value; it only makes the load unclean.
-    return credit.reachedEnd || skipBlanks(reader) == endOfFile ? LoadRule::None
-                                                                : LoadRule::TextAfterCredit;
+    if (credit.reachedEnd) {
+        return LoadRule::None;
+    }
+    // Only a number after white space can be the due day; any other text after the
+    // credit changes no value, it only makes the load unclean.
+    if (!isBlank(nextByte(reader))) {
+        return LoadRule::TextAfterCredit;
+    }
+    const int c = skipBlanks(reader);
+    if (c == endOfFile) {
+        return LoadRule::None;
+    }
+    putBack(reader);
+    return c == '-' || c == '+' || isDigit(c) ? readDueDay(reader, load)
+                                              : LoadRule::TextAfterCredit;
 }
 
 // The byte after the number just read, left unread.
@@ -230,6 +265,9 @@ LoadRule readPair(ByteReader& reader, AccountLoad& load) {
     char balanceText[sizeof reader.number];
     std::memcpy(balanceText, reader.number, sizeof balanceText);
     const Reading credit = readNumber(reader, creditAmount);
+    if (credit.found != Found::Nothing) {
+        interestDueDay = 0; // a file without a due day starts a new week
+    }
     // The credit's reading stops at a point after the balance and leaves it unread.
     if (afterBalance == '.' && decimalPoint(reader, balanceText, load)) {
         return LoadRule::BalanceDecimalPoint;
@@ -238,7 +276,7 @@ LoadRule readPair(ByteReader& reader, AccountLoad& load) {
         decimalPoint(reader, reader.number, load)) {
         return LoadRule::CreditDecimalPoint;
     }
-    const LoadRule creditRule = secondNumberRule(credit, reader);
+    const LoadRule creditRule = secondNumberRule(credit, reader, load);
     // "5-3" still loads as 5 and -3, as it always did, but is no clean pair.
     return creditRule == LoadRule::None && !isBlank(afterBalance) ? LoadRule::NumbersRunTogether
                                                                   : creditRule;
@@ -254,12 +292,14 @@ bool dropsWhatWasNotTakenIn(LoadRule rule) {
     case LoadRule::NoNumber:
     case LoadRule::OnlyBalance:
     case LoadRule::NumbersRunTogether:
+    case LoadRule::DueDayNotADay: // only a due day, which no save needs: the week starts again
         return false;
     case LoadRule::BalanceNotANumber:
     case LoadRule::BalanceOutOfRange:
     case LoadRule::CreditNotANumber:
     case LoadRule::CreditOutOfRange:
     case LoadRule::TextAfterCredit:
+    case LoadRule::TextAfterDueDay:
     case LoadRule::BalanceDecimalPoint:
     case LoadRule::CreditDecimalPoint:
         break;
@@ -327,6 +367,8 @@ void accountTakenOver() {
 AccountLoad readAccountAgain() {
     const std::int32_t balanceNow = bankBalance;
     const std::int32_t creditNow = creditAmount;
+    // The week of this run's saving frames is newer than any the file holds.
+    const std::int32_t dueDayNow = interestDueDay;
     bankBalance = accountFile.balanceAtLoad;
     creditAmount = accountFile.creditAtLoad;
     const AccountLoad load = readSaveFile();
@@ -337,5 +379,6 @@ AccountLoad readAccountAgain() {
         bankBalance = withChangeSinceStart(bankBalance, balanceNow, accountFile.balanceAtLoad);
         creditAmount = withChangeSinceStart(creditAmount, creditNow, accountFile.creditAtLoad);
     }
+    interestDueDay = dueDayNow;
     return load;
 }

@@ -43,6 +43,11 @@ const char* ruleText(LoadRule rule) {
                "credit after it reads as no number: credit 0";
     case LoadRule::CreditDecimalPoint:
         return ": the credit is in whole dollars and has no decimal point; the point ends it";
+    case LoadRule::DueDayNotADay:
+        return ": the third number, the day the debt's weekly interest falls due, is no day "
+               "number: ignored, the week starts again";
+    case LoadRule::TextAfterDueDay:
+        return "text after the third number was ignored";
     }
     return "";
 }
@@ -154,6 +159,10 @@ void logLoad(const AccountLoad& load, const AccountPair& loaded) {
         break;
     }
     appendPair(line, loaded.balance, loaded.credit);
+    if (loaded.credit > 0 && loaded.dueDay != 0) {
+        line << ", weekly interest due on ";
+        appendDate(line, dateOfDay(loaded.dueDay));
+    }
     if (load.outcome == LoadOutcome::Unreadable) {
         line << "; it is read again before the first save";
     } else if (load.keptAside) {

@@ -4,10 +4,12 @@
 #include "account/account.h"
 #include "native/game_date.h"
 
-// A balance and a credit, as the start-up load left them.
+// A balance and a credit, as the start-up load left them, with the day the
+// debt's weekly interest falls due (0 for none, or with credits off).
 struct AccountPair {
     std::int32_t balance = 0; // cents
     std::int32_t credit = 0;  // whole dollars
+    std::int32_t dueDay = 0;  // a day number
 };
 
 // Logs what the start-up load found (loaded), and whether the pair an earlier run

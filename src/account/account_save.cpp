@@ -121,9 +121,10 @@ SaveOutcome saveThroughTemp(SaveOutcome outcome, const char* text, std::size_t l
 }
 
 // In place, in the order its steps reach the disk. Until the write Banking.dat is
-// as it was; from then on it holds the new pair, the old one or (cut short) the
-// new pair and blanks: the text is padded with blanks to the longest pair before
-// it is cut to length, and nothing after the second number counts. A failure
+// as it was; from then on it holds the new text, the old one or (cut short) the
+// new text and blanks: the text is padded with blanks to the longest text a save
+// writes before it is cut to length, and blanks after the numbers count for
+// nothing, so no old number outlives the write. A failure
 // closes the file; there is nothing else to clean up.
 SaveOutcome saveInPlace(SaveOutcome outcome, const char* text, std::size_t length) {
     outcome.way = SaveWay::InPlace;
@@ -178,7 +179,7 @@ SaveOutcome saveAccount() {
         outcome.reading = readAccountAgain();
     }
     char text[accountTextCapacity];
-    const std::size_t length = formatAccount(text, bankBalance, creditAmount);
+    const std::size_t length = formatAccount(text, bankBalance, creditAmount, interestDueDay);
     outcome.pairChanged = pairChanged(text, length);
     if (!outcome.pairChanged) {
         return outcome;

@@ -7,19 +7,22 @@
 // module, until a save writes it. The record also says whether the last save
 // failed, so that the next run warns from its first frame, as this one did.
 
+#include "account/interest.h"
 #include "native/process_record.h"
 
 #include <cstdint>
 #include <span>
 
 // The record: the balance in cents, the credit in dollars, then 1 when the last
-// save failed and 0 when no save has failed since the pair last reached the disk.
-inline bool savedFlagFits(std::span<const std::int32_t> values) {
-    return values[2] == 0 || values[2] == 1;
+// save failed and 0 when no save has failed since the pair last reached the disk,
+// then the day the debt's weekly interest falls due (0 for none), which the save
+// writes beside the pair.
+inline bool unsavedValuesFit(std::span<const std::int32_t> values) {
+    return (values[2] == 0 || values[2] == 1) && (values[3] == 0 || isDueDay(values[3]));
 }
-inline constexpr ProcessRecord unsavedPairRecord{"TELLER_UNSAVED", 3, savedFlagFits};
+inline constexpr ProcessRecord unsavedPairRecord{"TELLER_UNSAVED", 4, unsavedValuesFit};
 
-// After a frame's transactions: records the pair when it changed. Setting the
+// After a frame's transactions: records the pair (and its due day) when it changed. Setting the
 // variable may allocate, so it happens only when the pair changes.
 void recordUnsavedPair();
 // After a save that worked: the pair in memory is the pair on the disk.

@@ -2,6 +2,7 @@
 
 #include "account/account.h"
 #include "account/account_log.h"
+#include "account/interest.h"
 #include "account/transactions.h"
 #include "account/unsaved_pair.h"
 #include "host/money_prompts.h"
@@ -10,25 +11,36 @@
 #include "native/natives.h"
 #include "ui/prompt_record.h"
 #include "ui/prompts.h"
+#include "ui/shown_texts.h"
 
 void startBankLoop(LoopState& state) {
     state = LoopState{};
     // First, so that what the start-up finds of the run before follows it in the log.
     logScriptStart();
     removeEarlierPrompts();
+    // The prompts are registered with the texts the settings give; reading them
+    // asks nothing of the game, so the natives keep their order.
+    state.settings = readSettings();
+    ShownTextChoices texts;
+    chooseShownTexts(state.settings, texts);
+    useShownTexts(texts);
     registerMainPrompts();
     registerCreditPrompts();
     keepPromptRecord();
     state.playerPed = fetchPlayerPed();
-    state.settings = readSettings();
     logSettings(state.settings);
     setMoneyTerms(moneyTermsOf(state.settings));
     state.targetingPlayer = fetchTargetingPlayer();
     const AccountLoad load = loadAccount();
-    const AccountPair loaded{bankBalance, creditAmount};
+    const AccountPair loaded{bankBalance, creditAmount,
+                             state.settings.offerCredits ? interestDueDay : 0};
     const RestoredPair restored = restoreUnsavedPair();
     if (restored.pairChanged) {
         accountTakenOver();
+    }
+    // With credits off no week runs, and the saves write the pair alone.
+    if (!state.settings.offerCredits) {
+        endInterestWeek();
     }
     logAccountStart(load, loaded, restored.pairChanged);
     startSaveReport(restored.saveFailed);
@@ -56,6 +68,8 @@ void followPlayerCharacter(Ped& playerPed) {
 void countToAutosave(LoopState& state) {
     ++state.saveCounter;
     if (state.saveCounter >= autosaveInterval) {
+        // Before the save, so that it writes the debt with the week's interest.
+        chargeWeeklyInterest(state.settings.offerCredits, state.settings.weeklyInterestPercent);
         const SaveOutcome outcome = saveAccount();
         reportSave(outcome);
         // A folder the player has made writable takes the held start lines even

@@ -1,5 +1,6 @@
 #include "host/settings.h"
 
+#include "host/setting_text.h"
 #include "native/log.h"
 #include "native/win32.h"
 
@@ -34,6 +35,10 @@ void appendShareMeaning(LogLine& line, const Settings& settings) {
     }
 }
 
+constexpr const char* noFileSource = " (the default: there is no Banks.ini)";
+constexpr const char* notSetSource = " (the default: Banks.ini does not set it)";
+constexpr const char* fileSource = " (from Banks.ini)";
+
 // A key Banks.ini does not set gives whatever default is asked for: two different
 // defaults tell it from a key set to one of them.
 void logKey(const char* key, bool fileFound, const Settings& settings,
@@ -43,44 +48,176 @@ void logKey(const char* key, bool fileFound, const Settings& settings,
     line << "Setting " << key << " = " << std::int64_t{value};
     appendMeaning(line, settings);
     if (!fileFound) {
-        line << " (the default: there is no Banks.ini)";
+        line << noFileSource;
     } else if (readKey(key, 2) != value) {
-        line << " (the default: Banks.ini does not set it)";
+        line << notSetSource;
     } else {
-        line << " (from Banks.ini)";
+        line << fileSource;
     }
     writeLog(line);
 }
-std::int32_t readInterim(const char* section, const char* key, std::int32_t value) {
-    return static_cast<std::int32_t>(GetPrivateProfileIntA(section, key, value, settingsPath));
+
+// The fixed amounts and the prompts that show them.
+struct AmountPrompt {
+    PromptKey prompt;
+    std::int32_t Settings::*dollars;
+};
+constexpr AmountPrompt amountPrompts[] = {
+    {PromptKey::CashOut10, &Settings::cashOutSmall},
+    {PromptKey::CashOut50, &Settings::cashOutMedium},
+    {PromptKey::CashOut200, &Settings::cashOutLarge},
+    {PromptKey::Credit300, &Settings::creditSmall},
+    {PromptKey::Credit1000, &Settings::creditMedium},
+    {PromptKey::Credit5000, &Settings::creditLarge},
+};
+
+std::int32_t defaultOf(const NumberKey& row) {
+    const Settings defaults;
+    return row.number != nullptr ? defaults.*row.number : (defaults.*row.flag ? 1 : 0);
 }
 
-void readInterimKeys(Settings& settings) {
-    settings.offerCredits = readInterim("CREDIT", "OFFER_CREDITS", 0) != 0;             // interim
-    settings.ratePercent = readInterim("CREDIT", "RATE_PERCENT", settings.ratePercent); // interim
-    settings.cashOutSmall =
-        readInterim("AMOUNTS", "CASH_OUT_SMALL", settings.cashOutSmall); // interim
-    settings.cashOutMedium =
-        readInterim("AMOUNTS", "CASH_OUT_MEDIUM", settings.cashOutMedium); // interim
-    settings.cashOutLarge =
-        readInterim("AMOUNTS", "CASH_OUT_LARGE", settings.cashOutLarge);                 // interim
-    settings.creditSmall = readInterim("AMOUNTS", "CREDIT_SMALL", settings.creditSmall); // interim
-    settings.creditMedium =
-        readInterim("AMOUNTS", "CREDIT_MEDIUM", settings.creditMedium);                  // interim
-    settings.creditLarge = readInterim("AMOUNTS", "CREDIT_LARGE", settings.creditLarge); // interim
+void store(Settings& settings, const NumberKey& row, std::int32_t value) {
+    if (row.number != nullptr) {
+        settings.*row.number = value;
+    } else {
+        settings.*row.flag = value != 0;
+    }
+}
+
+NumberReading readNumberKey(const NumberKey& row) {
+    return readNumber(readSettingValue(row.section, row.key, settingsPath), row.lowest, row.highest,
+                      defaultOf(row));
+}
+
+char (&textField(Settings& settings, int index))[settingTextCapacity] {
+    if (index < promptCount) {
+        return settings.promptTexts[index];
+    }
+    return index == promptCount ? settings.debtText : settings.saveWarningText;
+}
+
+const char* shownTextOf(const ShownTexts& shown, int index) {
+    if (index < promptCount) {
+        return shown.prompts[index];
+    }
+    return index == promptCount ? shown.debtLabel : shown.saveWarning;
+}
+
+void appendNumberMeaning(LogLine& line, const NumberKey& row, std::int32_t value) {
+    line << ": " << (row.flag != nullptr && value == 0 ? row.offMeaning : row.meaning);
+}
+
+void logNumberKey(const NumberKey& row, bool fileFound) {
+    const FoundValue found = readSettingValue(row.section, row.key, settingsPath);
+    const NumberReading reading = readNumberKey(row);
+    LogLine line;
+    line << "Setting " << row.key << " = " << std::int64_t{reading.value};
+    appendNumberMeaning(line, row, reading.value);
+    if (!fileFound) {
+        line << noFileSource;
+    } else if (reading.finding == Finding::NotSet) {
+        line << notSetSource;
+    } else if (reading.finding == Finding::Taken) {
+        line << fileSource;
+    } else {
+        line << " (the default: Banks.ini's ";
+        appendFoundText(line, found);
+        line << (reading.finding == Finding::NotANumber ? " is not a whole number"
+                 : row.flag != nullptr                  ? " is not 0 or 1"
+                                                        : " is out of range");
+        if (reading.finding == Finding::OutOfRange && row.flag == nullptr) {
+            line << ", " << std::int64_t{row.lowest} << " to " << std::int64_t{row.highest};
+        }
+        line << ")";
+    }
+    writeLog(line);
+}
+
+// A text Banks.ini sets, taken or not, gets a line of its own; the rest share one.
+void logTexts(const Settings& settings, bool fileFound) {
+    ShownTextChoices choices;
+    chooseShownTexts(settings, choices);
+    ShownTexts shown;
+    composeShownTexts(choices, shown);
+    LogLine unset;
+    unset << "Texts as built in ("
+          << (fileFound ? "Banks.ini does not set them" : "there is no Banks.ini") << "):";
+    int unsetCount = 0;
+    for (int i = 0; i < textKeyCount; ++i) {
+        const FoundValue found = readSettingValue(textSection, textKeyName(i), settingsPath);
+        const TextFinding finding = checkText(found);
+        if (finding == TextFinding::NotSet) {
+            unset << (unsetCount++ == 0 ? " " : ", ") << textKeyName(i);
+            continue;
+        }
+        LogLine line;
+        line << "Text " << textKeyName(i) << " = \"" << shownTextOf(shown, i) << "\"";
+        if (finding == TextFinding::Taken) {
+            line << fileSource;
+        } else {
+            line << " (the default: Banks.ini's text " << textFindingReason(finding) << ")";
+        }
+        writeLog(line);
+    }
+    if (unsetCount > 0) {
+        writeLog(unset);
+    }
 }
 } // namespace
+
+bool readsSetting(const char* section, const char* key) {
+    if (sameSettingName(section, settingsSection)) {
+        return sameSettingName(key, settingLoseMoneyOnDeath) ||
+               sameSettingName(key, settingPercentLostOnDeath);
+    }
+    for (const NumberKey& row : numberKeys) {
+        if (sameSettingName(section, row.section) && sameSettingName(key, row.key)) {
+            return true;
+        }
+    }
+    if (sameSettingName(section, textSection)) {
+        for (int i = 0; i < textKeyCount; ++i) {
+            if (sameSettingName(key, textKeyName(i))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 Settings readSettings() {
     Settings settings;
     settings.loseMoneyOnDeath = readKey(settingLoseMoneyOnDeath) != 0;
     settings.percentOfMoneyLostOnDeath = readKey(settingPercentLostOnDeath);
-    readInterimKeys(settings);
+    for (const NumberKey& row : numberKeys) {
+        store(settings, row, readNumberKey(row).value);
+    }
+    for (int i = 0; i < textKeyCount; ++i) {
+        const FoundValue found = readSettingValue(textSection, textKeyName(i), settingsPath);
+        if (checkText(found) == TextFinding::Taken) {
+            copyFoundText(found, textField(settings, i));
+        }
+    }
     return settings;
+}
+
+void chooseShownTexts(const Settings& settings, ShownTextChoices& choices) {
+    for (int i = 0; i < promptCount; ++i) {
+        choices.prompts[i] = settings.promptTexts[i];
+    }
+    for (const AmountPrompt& amount : amountPrompts) {
+        choices.amounts[static_cast<int>(amount.prompt)] = settings.*amount.dollars;
+    }
+    choices.debtLabel = settings.debtText;
+    choices.saveWarning = settings.saveWarningText;
 }
 
 void logSettings(const Settings& settings) {
     const bool fileFound = GetFileAttributesA(settingsPath) != INVALID_FILE_ATTRIBUTES;
     logKey(settingLoseMoneyOnDeath, fileFound, settings, appendLoseMeaning);
     logKey(settingPercentLostOnDeath, fileFound, settings, appendShareMeaning);
+    for (const NumberKey& row : numberKeys) {
+        logNumberKey(row, fileFound);
+    }
+    logTexts(settings, fileFound);
 }

@@ -27,10 +27,11 @@ int scriptStartsInModule = 0;
 
 // The lines logged before the log could first be written (a game folder that
 // takes no new file, say), in order: the log then still begins with the start
-// lines. A fixed buffer, as logging must not allocate.
+// lines. A fixed buffer, as logging must not allocate; it holds a start's lines
+// with every setting and text of Banks.ini set, and the saves' lines after them.
 struct HeldLines {
     bool logReached = false; // a line of this module has reached the file
-    char bytes[4096] = {};
+    char bytes[8192] = {};
     std::size_t length = 0;
     std::int64_t dropped = 0; // lines that found no room
 };

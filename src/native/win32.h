@@ -32,6 +32,11 @@ extern "C" DWORD GetTickCount();
 // A key's integer value from an INI file, or the default.
 extern "C" UINT GetPrivateProfileIntA(const char* section, const char* key, int defaultValue,
                                       const char* path);
+// A key's text from an INI file into buffer, or the default: its length, at most
+// size - 1 (a longer text is cut to fit).
+extern "C" DWORD GetPrivateProfileStringA(const char* section, const char* key,
+                                          const char* defaultValue, char* buffer, DWORD size,
+                                          const char* path);
 // A process environment variable into buffer: its length, the size it needs when
 // the buffer is too small, 0 when it is not set.
 extern "C" DWORD GetEnvironmentVariableA(const char* name, char* buffer, DWORD size);

@@ -2,6 +2,7 @@
 
 #include "native/invoke.h"
 #include "native/natives.h"
+#include "ui/shown_texts.h"
 
 #include <bit>
 #include <charconv>
@@ -90,10 +91,12 @@ void composeDebtText(DebtText& debtText, std::int32_t debtDollars) {
     if (!debtText.shown) {
         return;
     }
-    const std::size_t labelLength = std::strlen(debtLabel);
+    // The label is at most 63 bytes ([TEXT] Debt), so it and the amount fit.
+    const char* label = debtLabel();
+    const std::size_t labelLength = std::strlen(label);
     char* at = debtText.chars;
     char* end = debtText.chars + sizeof debtText.chars - 1;
-    std::memcpy(at, debtLabel, labelLength);
+    std::memcpy(at, label, labelLength);
     at += labelLength;
     *at++ = ' ';
     *at++ = '$';
@@ -110,6 +113,6 @@ void drawDebtLine(const DebtText& debtText) {
 // A smaller line just below the balance, right-aligned with it as far as its length
 // allows, in a warm colour that still reads over a light sky.
 void drawSaveWarning(bool belowDebt) {
-    drawTextAt(HudLine::SaveWarning, saveWarningText,
+    drawTextAt(HudLine::SaveWarning, shownSaveWarning(),
                belowDebt ? saveWarningBelowDebtPlace : saveWarningPlace);
 }

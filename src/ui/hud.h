@@ -77,8 +77,6 @@ void composeBalanceText(BalanceText& balanceText, std::int32_t balanceCents);
 // The balance, its shadow and the icon.
 void drawBalanceReadout(const BalanceText& balanceText);
 
-// The word before the debt's amount.
-inline constexpr const char* debtLabel = "Debt";
 // Fills the text from the debt in whole dollars; none is shown for 0 or less.
 void composeDebtText(DebtText& debtText, std::int32_t debtDollars);
 // The debt line, when the text says one is shown.

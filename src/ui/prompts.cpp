@@ -2,6 +2,7 @@
 
 #include "native/invoke.h"
 #include "native/natives.h"
+#include "ui/shown_texts.h"
 
 #define TELLER_PROMPT_GLOBAL(key, ...) PromptId prompt##key = 0;
 TELLER_PROMPTS(TELLER_PROMPT_GLOBAL)
@@ -75,10 +76,11 @@ PromptId promptHandle(PromptKey key) {
 
 namespace {
 
-void registerPrompt(const PromptRow& row) {
+void registerPrompt(int rowIndex) {
+    const PromptRow& row = promptTable[rowIndex];
     const PromptId prompt = callInt(native::PromptRegisterBegin);
     *row.handle = prompt;
-    const GameString text = literalString(row.text);
+    const GameString text = literalString(shownPromptText(static_cast<PromptKey>(rowIndex)));
     callVoid(native::PromptSetText, prompt, text);
     const std::uint64_t modeNative =
         row.mode == PromptMode::Hold ? native::PromptSetHoldMode : native::PromptSetStandardMode;
@@ -90,7 +92,7 @@ void registerPrompt(const PromptRow& row) {
 
 void registerRows(int first, int end) {
     for (int i = first; i < end; ++i) {
-        registerPrompt(promptTable[i]);
+        registerPrompt(i);
     }
 }
 

@@ -39,7 +39,7 @@ TELLER_PROMPTS(TELLER_PROMPT_GLOBAL)
 // One row of the prompt table: where its handle goes and how it is registered.
 struct PromptRow {
     PromptId* handle;    // the prompt's global
-    const char* text;    // what the player reads
+    const char* text;    // the built-in text; what the player reads is in shown_texts.h
     const char* control; // the control's name, hashed at registration
     PromptMode mode;     // which mode native registers it and which query asks it
 };

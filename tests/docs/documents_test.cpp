@@ -2,6 +2,7 @@
 // opening hours and the prompts a player is offered. A change to a table fails
 // here with the sentence to write, until the documents follow it.
 
+#include "host/settings.h"
 #include "sim/game_folder.h"
 #include "ui/prompt_table.h"
 #include "world/bank_sites.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -95,6 +97,46 @@ TEST(DocumentsTest, TheGuideNamesEveryPromptAPlayerIsOffered) {
         if (offeredIn(key, menu::clerk | menu::main | menu::deposit | menu::credit)) {
             EXPECT_TRUE(says(guide, promptText(key), "TELLER_PROMPTS in src/ui/prompt_list.h"));
         }
+    }
+}
+
+// The shipped Banks.default.ini, a section's "KEY=value" lines under its name.
+std::map<std::string, std::vector<std::string>> shippedKeys() {
+    std::map<std::string, std::vector<std::string>> sections;
+    std::istringstream file(sourceFile("dist/Banks.default.ini"));
+    std::string section;
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (line.starts_with('[')) {
+            section = line.substr(1, line.find(']') - 1);
+        } else if (!line.empty() && line[0] != ';') {
+            sections[section].push_back(line);
+        }
+    }
+    return sections;
+}
+
+bool holds(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST(DocumentsTest, TheShippedSettingsListEveryKeyWithItsDefault) {
+    auto sections = shippedKeys();
+    const Settings defaults;
+    for (const NumberKey& row : numberKeys) {
+        const std::int32_t value =
+            row.number != nullptr ? defaults.*row.number : (defaults.*row.flag ? 1 : 0);
+        const std::string line = std::string(row.key) + "=" + std::to_string(value);
+        EXPECT_TRUE(holds(sections[row.section], line))
+            << "dist/Banks.default.ini should list " << line << " in [" << row.section
+            << "] (numberKeys in src/host/settings.h)";
+    }
+    for (int i = 0; i < textKeyCount; ++i) {
+        const std::string line = std::string(textKeyName(i)) + "=";
+        EXPECT_TRUE(holds(sections[textSection], line))
+            << "dist/Banks.default.ini should list " << line << " in [TEXT], empty";
     }
 }
 

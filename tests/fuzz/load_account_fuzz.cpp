@@ -18,6 +18,7 @@ namespace {
 // What the game had in memory before the load; whatever cannot be read keeps it.
 constexpr std::int32_t balanceBefore = 111111;
 constexpr std::int32_t creditBefore = -222222;
+constexpr std::int32_t dueDayBefore = 333333;
 
 } // namespace
 
@@ -51,15 +52,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     bankBalance = balanceBefore;
     creditAmount = creditBefore;
+    interestDueDay = dueDayBefore;
     const bool clean = loadAccount().outcome == LoadOutcome::Clean;
     const sim::SaveFileNumbers read =
         sim::readSaveFileNumbers({reinterpret_cast<const char*>(data), size});
     const std::int32_t balance = read.balance.value_or(balanceBefore);
     const std::int32_t credit = read.credit.value_or(creditBefore);
-    if (bankBalance != balance || creditAmount != credit || clean != read.clean) {
-        std::fprintf(stderr, "loaded %d %d (%s), the rules say %d %d (%s)\n", bankBalance,
-                     creditAmount, clean ? "clean" : "partial", balance, credit,
-                     read.clean ? "clean" : "partial");
+    const std::int32_t dueDay = read.dueDay.value_or(dueDayBefore);
+    if (bankBalance != balance || creditAmount != credit || interestDueDay != dueDay ||
+        clean != read.clean) {
+        std::fprintf(stderr, "loaded %d %d %d (%s), the rules say %d %d %d (%s)\n", bankBalance,
+                     creditAmount, interestDueDay, clean ? "clean" : "partial", balance, credit,
+                     dueDay, read.clean ? "clean" : "partial");
         std::abort();
     }
     return 0;

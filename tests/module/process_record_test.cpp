@@ -319,7 +319,7 @@ class UnsavedPairRecordTest : public GameTest, public ::testing::WithParamInterf
 TEST_P(UnsavedPairRecordTest, OnlyARecordOfThisProcessChangesTheBalance) {
     const RecordCase& c = GetParam();
     writeFile("Banking.dat", "5000 0");
-    auto tokens = numberTokens({999999, 0, 0});
+    auto tokens = numberTokens({999999, 0, 0, 0});
     tokens["{older}"] = "999999 0";
     const std::string text = filledIn(c.record, tokens);
     SetEnvironmentVariableA(unsavedPairRecord.variable, text.c_str());
@@ -337,13 +337,33 @@ TEST_P(UnsavedPairRecordTest, OnlyARecordOfThisProcessChangesTheBalance) {
 
 INSTANTIATE_TEST_SUITE_P(Records, UnsavedPairRecordTest,
                          ::testing::ValuesIn(withMalformed({
-                             {"AsTellerWritesIt", "{pid} 999999 0 0", "", true},
-                             {"OfAnotherProcess", "{other} 999999 0 0", ignoredAsForeign},
-                             {"ASaveFailedThatIsNeitherNorNot", "{pid} 999999 0 2",
+                             {"AsTellerWritesIt", "{pid} 999999 0 0 0", "", true},
+                             {"OfAnotherProcess", "{other} 999999 0 0 0", ignoredAsForeign},
+                             {"ASaveFailedThatIsNeitherNorNot", "{pid} 999999 0 2 0",
                               ignoredAsMalformed},
-                             {"ANegativeProcessId", "-{pid} 999999 0 0", ignoredAsMalformed},
+                             {"ANegativeProcessId", "-{pid} 999999 0 0 0", ignoredAsMalformed},
+                             // Teller 1.1.1's record, from before the due day.
+                             {"WithoutADueDay", "{pid} 999999 0 0", ignoredAsMalformed},
+                             {"ADueDayThatIsNoDay", "{pid} 999999 0 0 -7", ignoredAsMalformed},
                          })),
                          caseName);
+
+} // namespace
+
+namespace {
+
+// A restart of the script keeps the debt's week: the record's due day, 21 May
+// 1899 (day 693371), has come, and the interest is charged as that week's.
+TEST_F(GameTest, TheUnsavedRecordKeepsTheDebtsWeekAcrossARestart) {
+    writeFile("Banks.ini", "[CREDIT]\r\nOFFER_CREDITS=1\r\n");
+    writeFile("Banking.dat", "0 330");
+    SetEnvironmentVariableA(unsavedPairRecord.variable,
+                            (thisProcess() + " 0 330 0 693371").c_str());
+    sim::setDate(1899, 5, 21);
+    loadModule();
+    sim::runFrames(autosaveInterval);
+    EXPECT_EQ(readFile("Banking.dat"), "0 347 693378");
+}
 
 } // namespace
 
@@ -368,7 +388,7 @@ TEST_F(GameTest, AChildProcessTakesNoneOfItsParentsRecords) {
                                                     : sim::PromptMode::Standard));
     }
     const std::string parent = otherProcess();
-    SetEnvironmentVariableA(unsavedPairRecord.variable, (parent + " 999999 0 1").c_str());
+    SetEnvironmentVariableA(unsavedPairRecord.variable, (parent + " 999999 0 1 0").c_str());
     SetEnvironmentVariableA(
         promptRecord.variable,
         (parent + " " + std::to_string(endedThread) + " " + joined(prompts)).c_str());

@@ -18,6 +18,7 @@
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 namespace {
@@ -28,6 +29,14 @@ protected:
 };
 
 const std::string started = "Teller " TELLER_VERSION " started";
+
+std::string noFile(const char* line) {
+    return std::string(line) + " (the default: there is no Banks.ini)";
+}
+
+// The start's lines before the account's: the version, the folder, the two death
+// settings, the fourteen other number settings and the texts' line.
+constexpr std::size_t accountLine = 4 + 14 + 1;
 
 TEST_F(TellerLogTest, AFreshGameSaysWhatStartedWhereAndWithWhat) {
     loadModule();
@@ -41,6 +50,26 @@ TEST_F(TellerLogTest, AFreshGameSaysWhatStartedWhereAndWithWhat) {
                             "no Banks.ini)",
                             "Setting PERCENT_OF_MONEY_LOST_ON_DEATH = 1: a death takes all your "
                             "cash (the default: there is no Banks.ini)",
+                            noFile("Setting OFFER_CREDITS = 0: no credits"),
+                            noFile("Setting WEEKLY_INTEREST_PERCENT = 5: percent added to a debt "
+                                   "each week"),
+                            noFile("Setting RATE_PERCENT = 10: percent of the debt one weekly "
+                                   "rate pays"),
+                            noFile("Setting OPEN_HOUR = 6: the banks open at this hour"),
+                            noFile("Setting LAST_OPEN_HOUR = 23: the last hour the banks are open"),
+                            noFile("Setting LOCK_DOORS = 1: closed banks lock their doors"),
+                            noFile("Setting WAIT_UNTIL_MORNING = 0: no waiting for the morning"),
+                            noFile("Setting SHOW_BLIPS = 1: the banks are on the map"),
+                            noFile("Setting CASH_OUT_SMALL = 10: dollars of the small cash-out"),
+                            noFile("Setting CASH_OUT_MEDIUM = 50: dollars of the medium cash-out"),
+                            noFile("Setting CASH_OUT_LARGE = 200: dollars of the large cash-out"),
+                            noFile("Setting CREDIT_SMALL = 300: dollars of the small credit"),
+                            noFile("Setting CREDIT_MEDIUM = 1000: dollars of the medium credit"),
+                            noFile("Setting CREDIT_LARGE = 5000: dollars of the large credit"),
+                            "Texts as built in (there is no Banks.ini): WaitUntilMorning, "
+                            "Banking, Investments, Credits, Deposits, Back, CashInAll, CashOut10, "
+                            "CashOut50, CashOut200, CashOutAll, PayOffDebt, PayWeeklyRate, "
+                            "Credit300, Credit1000, Credit5000, Debt, SaveWarning",
                             "No Banking.dat: balance $0.00, credit $0"));
     sim::runFrames(autosaveInterval - 1);
     EXPECT_THAT(lines().back(), StartsWith("Saves go to Banking.dat.tmp, then replace"));
@@ -141,8 +170,15 @@ const LoadCase loadCases[] = {
                       "aside before the first save"},
     {"5-3", "Loaded Banking.dat in part (no white space between the two numbers): balance $0.05, "
             "credit $-3"},
-    {"5 3 4", "Loaded Banking.dat in part (text after the credit was ignored): balance $0.05, "
+    {"5 3 x", "Loaded Banking.dat in part (text after the credit was ignored): balance $0.05, "
               "credit $3; the original is kept aside before the first save"},
+    // A third number is the day the debt's interest falls due, shown only with credits on.
+    {"5 3 693700", "Loaded Banking.dat cleanly: balance $0.05, credit $3"},
+    {"5 3 0", "Loaded Banking.dat in part (0: the third number, the day the debt's weekly "
+              "interest falls due, is no day number: ignored, the week starts again): balance "
+              "$0.05, credit $3"},
+    {"5 3 693700 4", "Loaded Banking.dat in part (text after the third number was ignored): "
+                     "balance $0.05, credit $3; the original is kept aside before the first save"},
 };
 
 TEST_F(TellerLogTest, TheAccountLineSaysHowTheFileLoaded) {
@@ -152,7 +188,7 @@ TEST_F(TellerLogTest, TheAccountLineSaysHowTheFileLoaded) {
         writeFile("Banking.dat", c.file);
         loadModule();
         sim::runFrame();
-        EXPECT_EQ(lines().at(4), c.line);
+        EXPECT_EQ(lines().at(accountLine), c.line);
     }
 }
 
@@ -170,7 +206,7 @@ TEST_F(TellerLogTest, AStartWithNoFileThatTakesOverTheUnsavedBalanceSaysSoInOneL
     const auto secondStart =
         std::find(all.begin(), all.end(), started + " (the module loaded again in the same game)");
     ASSERT_NE(secondStart, all.end());
-    EXPECT_THAT(std::vector<std::string>(secondStart + 4, all.end()),
+    EXPECT_THAT(std::vector<std::string>(secondStart + accountLine, all.end()),
                 ElementsAre("No Banking.dat yet; took over the balance the run before had not "
                             "saved (the script restarted, or Teller was loaded again): balance "
                             "$20.00, credit $0"));
@@ -218,14 +254,15 @@ TEST_F(TellerLogTest, AFullLogTakesNoMoreLines) {
 // The lines a start logs while no Teller.log can be made are held until one can,
 // and come first: the version, the folder, the settings, the load.
 void expectTheStartLinesFirst(const std::vector<std::string>& lines, const std::string& load) {
-    ASSERT_GE(lines.size(), 7u) << ::testing::PrintToString(lines);
+    ASSERT_GE(lines.size(), accountLine + 3) << ::testing::PrintToString(lines);
     EXPECT_EQ(lines[0], started + " (the module loaded)");
     EXPECT_THAT(lines[1], StartsWith("Working folder "));
     EXPECT_THAT(lines[2], StartsWith("Setting LOSE_MONEY_ON_DEATH = 1"));
     EXPECT_THAT(lines[3], StartsWith("Setting PERCENT_OF_MONEY_LOST_ON_DEATH = 1"));
-    EXPECT_EQ(lines[4], load);
-    EXPECT_THAT(lines[5], StartsWith("Save failed"));
-    EXPECT_THAT(lines[6], StartsWith("Saves work again"));
+    EXPECT_THAT(lines[accountLine - 1], StartsWith("Texts as built in"));
+    EXPECT_EQ(lines[accountLine], load);
+    EXPECT_THAT(lines[accountLine + 1], StartsWith("Save failed"));
+    EXPECT_THAT(lines[accountLine + 2], StartsWith("Saves work again"));
 }
 
 // A game under Program Files: the folder takes no new file, neither Teller.log nor
@@ -261,6 +298,32 @@ TEST_F(TellerLogTest, ALogThatCanBeMadeOnlyLaterBeginsWithTheStart) {
     expectTheStartLinesFirst(lines(), "Loaded Banking.dat cleanly: balance $50.00, credit $0");
 }
 
+// A Banks.ini that sets every key, each text at its longest, still fits in what
+// memory holds: no start line is lost while the log cannot be made.
+TEST_F(TellerLogTest, AStartWithEverySettingSetKeepsAllItsLinesUntilTheLogCanBeMade) {
+    std::string ini = "[MISC]\r\nLOSE_MONEY_ON_DEATH=1\r\nPERCENT_OF_MONEY_LOST_ON_DEATH=1\r\n";
+    for (const NumberKey& row : numberKeys) {
+        ini += std::string("[") + row.section + "]\r\n" + row.key + "=1\r\n";
+    }
+    ini += "[TEXT]\r\n";
+    for (const PromptSpec& spec : promptSpecs) {
+        ini += std::string(spec.key) + "=" + std::string(63, 'w') + "\r\n";
+    }
+    ini += "Debt=" + std::string(63, 'w') + "\r\nSaveWarning=" + std::string(63, 'w') + "\r\n";
+    writeFile("Banks.ini", ini);
+    std::filesystem::create_directories(workDir / "Teller.log");
+    loadModule();
+    sim::runFrames(autosaveInterval);
+    std::filesystem::remove(workDir / "Teller.log");
+    sim::runFrames(autosaveInterval);
+    const auto all = lines();
+    EXPECT_EQ(all.front(), started + " (the module loaded)");
+    EXPECT_EQ(logLinesStartingWith(workDir, "Text "), promptCount + 2);
+    EXPECT_THAT(all, Contains(StartsWith("No Banking.dat")));
+    EXPECT_THAT(all,
+                Not(Contains(EndsWith("did not fit in memory; the debugger's output has them)"))));
+}
+
 // Memory holds the first few kilobytes; what does not fit is counted, and the
 // held lines reach the file at the next save even when it logs nothing itself.
 TEST_F(TellerLogTest, LinesBeyondWhatMemoryHoldsAreCountedAndTheFirstStayFirst) {
@@ -279,7 +342,7 @@ TEST_F(TellerLogTest, LinesBeyondWhatMemoryHoldsAreCountedAndTheFirstStayFirst) 
     EXPECT_THAT(all.back(), StartsWith("("));
     EXPECT_THAT(all.back(), EndsWith(" more lines came while Teller.log could not be written and "
                                      "did not fit in memory; the debugger's output has them)"));
-    EXPECT_LE(logBytes(workDir).size(), 4096u + 200u);
+    EXPECT_LE(logBytes(workDir).size(), 8192u + 200u); // the held buffer's size, a copy
 }
 
 TEST_F(TellerLogTest, ALogThatCannotBeWrittenChangesNothingElse) {

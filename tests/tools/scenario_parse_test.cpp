@@ -52,7 +52,7 @@ TEST(ScenarioParse, ReadsAVisit) {
     EXPECT_EQ(a[0].file, scenario::GameFile::BankingDat);
     EXPECT_THAT(a[0].texts, ElementsAre("5000 0"));
     EXPECT_THAT(a[1].texts,
-                ElementsAre("LOSE_MONEY_ON_DEATH=0", "PERCENT_OF_MONEY_LOST_ON_DEATH=2"));
+                ElementsAre("MISC", "LOSE_MONEY_ON_DEATH=0", "PERCENT_OF_MONEY_LOST_ON_DEATH=2"));
     EXPECT_EQ(a[3].number, 14);
     EXPECT_EQ(a[3].line, 5);
     EXPECT_EQ(a[4].number, 1250);
@@ -336,8 +336,69 @@ TEST(ScenarioParse, WarnsOfAKeyThePluginDoesNotRead) {
     ASSERT_EQ(parsed.warnings.size(), 1u);
     EXPECT_EQ(parsed.warnings[0].column, 27);
     EXPECT_THAT(parsed.warnings[0].message, HasSubstr("PERCENT_OF_MONEY_LOST_ON_DEAHT"));
-    EXPECT_THAT(parsed.actions[0].texts, ::testing::SizeIs(2)); // written all the same
+    // Written all the same, after the section's name.
+    EXPECT_THAT(parsed.actions[0].texts, ::testing::SizeIs(3));
 }
+
+// `ini` with a section: the section first, then the pairs as the file gets them.
+struct IniCase {
+    const char* name;
+    const char* line;
+    std::vector<std::string> texts; // empty: an error
+    const char* warning;            // in the one warning, or nullptr for none
+};
+
+void PrintTo(const IniCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const IniCase iniCases[] = {
+    {"Section",
+     "ini [CREDIT] OFFER_CREDITS=1 RATE_PERCENT=20",
+     {"CREDIT", "OFFER_CREDITS=1", "RATE_PERCENT=20"},
+     nullptr},
+    {"SectionInAnyCase", "ini [text] deposits=Einzahlen", {"text", "deposits=Einzahlen"}, nullptr},
+    {"QuotedSpaces",
+     "ini [TEXT] Back=\"Go back # now\" Debt=Schulden",
+     {"TEXT", "Back=\"Go back # now\"", "Debt=Schulden"},
+     nullptr},
+    {"EscapeInAQuotedValue",
+     "ini [TEXT] Back=\"Zur\\xC3\\xBCck\"",
+     {"TEXT", "Back=\"Zur\xC3\xBC"
+              "ck\""},
+     nullptr},
+    {"KeyOfAnotherSection",
+     "ini [MAP] OFFER_CREDITS=1",
+     {"MAP", "OFFER_CREDITS=1"},
+     "there it reads SHOW_BLIPS;"},
+    {"UnknownSection", "ini [BANK] X=1", {"BANK", "X=1"}, "it reads no key in that section"},
+    {"EmptySection", "ini [] X=1", {}, nullptr},
+    {"UnclosedSection", "ini [CREDIT OFFER_CREDITS=1", {}, nullptr},
+    {"SectionAlone", "ini [CREDIT]", {}, nullptr},
+    {"UnclosedQuote", "ini [TEXT] Back=\"Go back", {}, nullptr},
+};
+
+class ScenarioParseIni : public ::testing::TestWithParam<IniCase> {};
+
+TEST_P(ScenarioParseIni, ReadsTheSectionAndItsPairs) {
+    const IniCase& c = GetParam();
+    const auto parsed = scenario::parse(std::string(c.line) + "\n");
+    if (c.texts.empty()) {
+        EXPECT_THAT(parsed.errors, ::testing::SizeIs(1));
+        return;
+    }
+    ASSERT_THAT(parsed.errors, ::testing::IsEmpty());
+    EXPECT_EQ(parsed.actions[0].texts, c.texts);
+    if (c.warning == nullptr) {
+        EXPECT_THAT(parsed.warnings, ::testing::IsEmpty());
+    } else {
+        ASSERT_EQ(parsed.warnings.size(), 1u);
+        EXPECT_THAT(parsed.warnings[0].hint, HasSubstr(c.warning));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ScenarioParseIni, ::testing::ValuesIn(iniCases),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The prompt texts are the plug-in's own: a changed text needs no second edit here.
 TEST(ScenarioParse, KnowsThePluginsPromptTexts) {

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -131,6 +132,30 @@ TEST(ScenarioRun, AWaitForAFrameAlreadyPlayedFailsItsStep) {
 
 // A damaged save file is kept aside before the first save replaces it, and the
 // log says so: both are what a player sends when asking why a balance changed.
+// Each `ini` replaces its own section and leaves the rest of Banks.ini as it was.
+TEST(ScenarioRun, AnIniStepReplacesItsSectionAndKeepsTheOthers) {
+    std::string banksIni;
+    FolderSteps steps;
+    steps.before = [](const fs::path& folder) {
+        std::ofstream(folder / "Banks.ini", std::ios::binary)
+            << "; mine\r\n[MISC]\r\nLOSE_MONEY_ON_DEATH=0\r\n[Credit]\r\nRATE_PERCENT=50\r\n"
+               "[TEXT]\r\nBack=Zur\xC3\xBC"
+               "ck";
+    };
+    steps.after = [&](const fs::path& folder) {
+        banksIni = sim::readWholeFile(folder / "Banks.ini").value_or("");
+    };
+    Played played;
+    played.outcome = playInFreshFolder("scenario-run",
+                                       "ini [CREDIT] OFFER_CREDITS=1\n"
+                                       "ini [AMOUNTS] CASH_OUT_SMALL=25\n"
+                                       "ini [AMOUNTS] CASH_OUT_SMALL=30\n",
+                                       {}, keep, &played, steps);
+    EXPECT_THAT(played.failures, IsEmpty());
+    EXPECT_EQ(banksIni, "; mine\r\n[MISC]\r\nLOSE_MONEY_ON_DEATH=0\r\n[TEXT]\r\nBack=Zur\xC3\xBC"
+                        "ck\r\n[CREDIT]\r\nOFFER_CREDITS=1\r\n[AMOUNTS]\r\nCASH_OUT_SMALL=30\r\n");
+}
+
 TEST(ScenarioRun, ChecksTheKeptFilesAndTheLogLines) {
     const std::string kept = keptFileName;
     const Played played = play("write Banking.dat \"12.75 300\"\n"

@@ -10,6 +10,7 @@
 #include "support/log_lines.h"
 #include "support/visit.h"
 #include "ui/prompt_table.h"
+#include "ui/shown_texts.h"
 
 #include <gmock/gmock.h>
 
@@ -27,12 +28,13 @@ namespace {
 constexpr const char* creditsOn = "[CREDIT]\nOFFER_CREDITS=1\n";
 constexpr std::int32_t maxCents = std::numeric_limits<std::int32_t>::max();
 
+// What the prompt shows at this start: its amount follows Banks.ini.
 std::string text(PromptKey key) {
-    return promptText(key);
+    return shownPromptText(key);
 }
 
 std::string onControl(PromptKey key) {
-    return textOnControl(promptText(key), promptSpec(key).control);
+    return textOnControl(text(key), promptSpec(key).control);
 }
 
 std::vector<std::uint64_t> amountsOf(std::uint64_t hash) {
@@ -318,6 +320,8 @@ TEST_F(CreditsTest, SwitchedOffNothingOfItShowsOrActs) {
 
 TEST_F(CreditsTest, TheAmountsComeFromBanksIni) {
     startWith(std::string(creditsOn) + "[AMOUNTS]\nCASH_OUT_SMALL=25\nCREDIT_SMALL=750\n");
+    ASSERT_EQ(text(PromptKey::CashOut10), "Cash-out $25");
+    ASSERT_EQ(text(PromptKey::Credit300), "$750 credit");
     openDepositMenu();
     complete(text(PromptKey::CashOut10));
     EXPECT_EQ(bankBalance, 2500);

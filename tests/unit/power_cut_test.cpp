@@ -24,6 +24,10 @@ struct CutCase {
     // A name that cannot be made: "Banking.dat.tmp" goes in place.
     const char* refusedName = nullptr;
     bool noNewNames = false; // a folder that takes no new file at all
+    // The day a debt's interest falls due, saved with every pair (0: none); the file's own
+    // due day is the third number of `file`.
+    std::int32_t dueDay = 0;
+    std::int32_t fileDueDay = 0;
 };
 
 const CutCase cutCases[] = {
@@ -35,6 +39,21 @@ const CutCase cutCases[] = {
     {"a longer pair in place", "5 0", {{-2147483647 - 1, 2147483647}}, "Banking.dat.tmp"},
     {"a damaged file kept, then replaced", "5000 junk", {{7000, 0}, {8000, 0}}},
     {"a damaged file kept, then written in place", "5000 junk", {{7000, 0}}, "Banking.dat.tmp"},
+    {"a debt's due day added", "5000 330", {{7000, 330}}, nullptr, false, 693371},
+    {"a debt's due day in place over a longer one",
+     "-2147483648 2147483647 693364",
+     {{5, 330}, {6, 1}},
+     "Banking.dat.tmp",
+     false,
+     693371,
+     693364},
+    {"a debt paid off in place drops its due day",
+     "0 330 693371",
+     {{0, 0}},
+     "Banking.dat.tmp",
+     false,
+     0,
+     693371},
     {"a blank file, in a folder that takes no new file",
      " \r\n",
      {{7000, 0}, {7000, 0}},
@@ -45,7 +64,10 @@ const CutCase cutCases[] = {
 class PowerCutTest : public ::testing::Test {
 protected:
     void SetUp() override { saveIo = powercut::modelIo(); }
-    void TearDown() override { saveIo = systemSaveIo(); }
+    void TearDown() override {
+        saveIo = systemSaveIo();
+        interestDueDay = 0;
+    }
 
     static powercut::Disk freshDisk(const CutCase& c) {
         powercut::Disk d;
@@ -62,6 +84,7 @@ protected:
         powercut::disk() = d;
         bankBalance = 0;
         creditAmount = 0;
+        interestDueDay = 0;
         loadAccount();
         return {bankBalance, creditAmount};
     }
@@ -78,6 +101,7 @@ protected:
         for (std::size_t i = 0; i < c.saves.size(); ++i) {
             bankBalance = c.saves[i].first;
             creditAmount = c.saves[i].second;
+            interestDueDay = c.dueDay;
             saveAccount();
             if (d.powerLost) {
                 return i;
@@ -112,6 +136,8 @@ TEST_F(PowerCutTest, EveryStepOfEverySaveLeavesTheOldPairOrTheNew) {
             for (std::size_t changes = 0; changes < afters.size(); ++changes) {
                 SCOPED_TRACE(testing::Message() << changes << " of the folder's changes kept");
                 EXPECT_THAT(loadFrom(afters[changes]), testing::AnyOf(oldPair, newPair));
+                // No number of a longer text outlives a shorter one as a false due day.
+                EXPECT_THAT(interestDueDay, testing::AnyOf(0, c.fileDueDay, c.dueDay));
                 if (c.file != nullptr && std::string(c.file).find("junk") != std::string::npos) {
                     EXPECT_TRUE(keptSomewhere(afters[changes], c.file))
                         << "the damaged original was lost";
@@ -122,6 +148,7 @@ TEST_F(PowerCutTest, EveryStepOfEverySaveLeavesTheOldPairOrTheNew) {
         play(c, -1);
         for (const powercut::Disk& after : powercut::afterPowerCut(powercut::disk())) {
             EXPECT_EQ(loadFrom(after), c.saves.back());
+            EXPECT_EQ(interestDueDay, c.saves.back().second > 0 ? c.dueDay : 0);
         }
     }
 }
@@ -185,7 +212,9 @@ TEST_F(PowerCutTest, OnlyAFileThatWouldLoseSomethingIsKeptAside) {
         {"12.75 300", true},
         {"abc 300", true},
         {"+ 3", true},
-        {"5000 3 4", true},
+        {"5000 3 4", false},  // a due day
+        {"5000 3 -4", false}, // no day, which the save drops: nothing of the account
+        {"5000 3 4 4", true},
         {"99999999999", true},
         {"5 -99999999999", true},
         {std::string("50\0 0", 5), true},

@@ -75,6 +75,38 @@ TEST_F(SaveFileTest, EverySavedPairLoadsBackUnchanged) {
     }
 }
 
+// While a debt is recorded its interest's due day follows the pair; a due day
+// with no debt, or no due day, is not written, and loads as none.
+TEST_F(SaveFileTest, ADebtsDueDayIsSavedAsTheThirdNumberAndLoadsBack) {
+    struct Case {
+        std::int32_t credit;
+        std::int32_t dueDay;
+        const char* file;
+        std::int32_t loadedDueDay;
+    };
+    const Case cases[] = {
+        {330, 693371, "5000 330 693371", 693371},
+        {1, 1, "5000 1 1", 1},
+        {INT32_MAX, 3652066, "5000 2147483647 3652066", 3652066}, // the longest text
+        {330, 0, "5000 330", 0},
+        {0, 693371, "5000 0", 0},
+        {-5, 693371, "5000 -5", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        holdPair(5000, c.credit);
+        interestDueDay = c.dueDay;
+        saveAccount();
+        EXPECT_EQ(readFile("Banking.dat"), c.file);
+        holdPair(12345, 678);
+        interestDueDay = 4444;
+        EXPECT_EQ(loadAccount().outcome, LoadOutcome::Clean);
+        EXPECT_EQ(creditAmount, c.credit);
+        EXPECT_EQ(interestDueDay, c.loadedDueDay);
+    }
+    interestDueDay = 0;
+}
+
 // The system's file operations with one of them failing, as a full disk or a
 // locked file would make it fail.
 struct FailingStep {

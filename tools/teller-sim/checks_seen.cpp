@@ -2,6 +2,7 @@
 // blips, speech, the player's task and the frame count.
 
 #include "observe.h"
+#include "prompt_keys.h"
 #include "run_state.h"
 #include "verb_table.h"
 
@@ -26,7 +27,7 @@ bool parseSomePrompts(LineParser& p, Action& a) {
 
 void expectOffered(Run& run, const Action& a, bool wanted) {
     for (const PromptKey key : a.prompts) {
-        const std::string text = promptText(key);
+        const std::string text = shownText(key);
         if (sim::offered(text) != wanted) {
             fail(run, (wanted ? "" : "not ") + teller::quoted(text) + " offered",
                  teller::offeredList());
@@ -68,7 +69,7 @@ void menu(Run& run, const Action& a) {
     std::vector<std::string> wanted;
     std::string list;
     for (const PromptKey key : a.prompts) {
-        wanted.emplace_back(promptText(key));
+        wanted.emplace_back(shownText(key));
         list += (list.empty() ? "" : ", ") + teller::quoted(wanted.back());
     }
     auto seen = sim::offeredTexts();
@@ -191,6 +192,15 @@ void frame(Run& run, const Action& a) {
                         "frame " + std::to_string(sim::world().frame));
 }
 
+bool parseClock(LineParser& p, Action& a) {
+    return clockReading(p, a.clock, true);
+}
+
+void clock(Run& run, const Action& a) {
+    teller::expectEqual(run, "clock " + teller::clockText(a.clock),
+                        "clock " + teller::clockText(teller::clockNow(a.clock.withTime)));
+}
+
 const CheckRow checks[] = {
     {"offered", "offered PROMPT ...", "each of these prompts is offered", parseSomePrompts,
      offered},
@@ -222,6 +232,10 @@ const CheckRow checks[] = {
      parseSaid, said},
     {"task", "task none|walking|scenario", "the player's task", parseTask, task},
     {"frame", "frame N", "the frame count", parseFrame, frame},
+    {"clock", "clock YYYY-MM-DD [HH:MM]",
+     "the game's date, and the time of day when one is given (the clock runs one game minute "
+     "per 60 frames)",
+     parseClock, clock},
 };
 
 } // namespace

@@ -59,6 +59,35 @@ std::optional<ParseError> quotedText(const std::string& text, std::size_t& i, in
                       "end the text with a \" on the same line"};
 }
 
+// A word runs to the next space or '#'; a double quote inside it runs to the next
+// one, spaces, '#' and escapes and all, and both quotes stay in the word (KEY="a b"
+// of `ini`).
+std::optional<ParseError> word(const std::string& text, std::size_t& i, int line, Token& token) {
+    while (i < text.size() && !isSpace(text[i]) && text[i] != '#') {
+        if (text[i] != '"') {
+            token.text += text[i++];
+            continue;
+        }
+        const int open = static_cast<int>(i) + 1;
+        token.text += text[i++];
+        while (i < text.size() && text[i] != '"') {
+            const char c = text[i++];
+            if (c != '\\') {
+                token.text += c;
+            } else if (!escape(text, i, token.text)) {
+                return ParseError{line, static_cast<int>(i), "unknown escape in a text",
+                                  std::string("the escapes are ") + escapeList};
+            }
+        }
+        if (i == text.size()) {
+            return ParseError{line, open, "unclosed quote",
+                              "end the text with a \" on the same line"};
+        }
+        token.text += text[i++];
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<ParseError> tokenize(const std::string& text, int line, std::vector<Token>& tokens) {
@@ -75,10 +104,8 @@ std::optional<ParseError> tokenize(const std::string& text, int line, std::vecto
                 if (auto error = quotedText(text, i, line, token)) {
                     return error;
                 }
-            } else {
-                while (i < text.size() && !isSpace(text[i]) && text[i] != '#') {
-                    token.text += text[i++];
-                }
+            } else if (auto error = word(text, i, line, token)) {
+                return error;
             }
             tokens.push_back(std::move(token));
         }

@@ -317,3 +317,56 @@ bool hudText(LineParser& p, Action& a) {
 }
 
 } // namespace scenario
+
+namespace scenario {
+namespace {
+
+// Numbers split by one separator ("1899-05-14", "06:00"), each within its range.
+template <std::size_t N>
+bool splitNumbers(const std::string& text, char separator, std::int32_t (&values)[N],
+                  const std::int64_t (&lows)[N], const std::int64_t (&highs)[N]) {
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        const std::size_t end = i + 1 < N ? text.find(separator, at) : text.size();
+        std::int64_t value = 0;
+        if (end == std::string::npos || !wholeNumber(text.substr(at, end - at), value) ||
+            value < lows[i] || value > highs[i]) {
+            return false;
+        }
+        values[i] = static_cast<std::int32_t>(value);
+        at = end + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+bool clockReading(LineParser& p, ClockReading& clock, bool withTime) {
+    const Token* token = p.peek();
+    std::int32_t date[3] = {};
+    if (token == nullptr || token->quoted ||
+        !splitNumbers(token->text, '-', date, {1, 1, 1}, {9999, 12, 31})) {
+        return p.fail(token == nullptr ? p.columnHere() : token->column, "expected a date",
+                      "write the date as year-month-day, for example 1899-05-14");
+    }
+    ++p.next;
+    clock.year = date[0];
+    clock.month = date[1];
+    clock.day = date[2];
+    token = p.peek();
+    if (!withTime || token == nullptr) {
+        return true;
+    }
+    std::int32_t time[2] = {};
+    if (token->quoted || !splitNumbers(token->text, ':', time, {0, 0}, {23, 59})) {
+        return p.fail(token->column, "expected a time of day",
+                      "write the time as hours:minutes, for example 06:00");
+    }
+    ++p.next;
+    clock.withTime = true;
+    clock.hour = time[0];
+    clock.minute = time[1];
+    return true;
+}
+
+} // namespace scenario

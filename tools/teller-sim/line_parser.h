@@ -52,6 +52,10 @@ bool counterLetter(LineParser& p, int& counter);
 std::string counterHint();
 // A counter (its letter, optionally "stand"), "away", or x y z.
 bool place(LineParser& p, Place& target);
+// A date as 1899-05-14 (year, month 1 to 12, day 1 to 31; not checked against
+// the month's length, so that a scenario can give the game an odd date), and
+// with withTime a time of day as 06:00 after it, if one follows.
+bool clockReading(LineParser& p, ClockReading& clock, bool withTime);
 // The HUD's text in quotes, optionally followed by `warning` for the failed-save
 // line below it, or `none`: what `expect hud` and `until hud` compare.
 bool hudText(LineParser& p, Action& a);

@@ -101,6 +101,29 @@ int spokenCount(const std::string& line) {
         spoken.begin(), spoken.end(), [&](const sim::SpokenLine& s) { return s.text == line; }));
 }
 
+namespace {
+
+std::string twoDigits(std::int32_t value) {
+    return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value);
+}
+
+} // namespace
+
+std::string clockText(const scenario::ClockReading& clock) {
+    std::string text =
+        std::to_string(clock.year) + "-" + twoDigits(clock.month) + "-" + twoDigits(clock.day);
+    if (clock.withTime) {
+        text += " " + twoDigits(clock.hour) + ":" + twoDigits(clock.minute);
+    }
+    return text;
+}
+
+scenario::ClockReading clockNow(bool withTime) {
+    const sim::SitesWorld& sites = sim::world().sites;
+    return {sites.dateYear, sites.dateMonth, sites.dateDay,
+            withTime,       sites.clockHour, sites.clockMinute};
+}
+
 Snapshot capture() {
     const sim::World& world = sim::world();
     Snapshot s;
@@ -113,6 +136,7 @@ Snapshot capture() {
     s.cash = world.visit.cash;
     s.dead = world.visit.dead;
     s.hour = world.sites.clockHour;
+    s.date = clockText(clockNow(false));
     s.place = placeOf(world.player.position);
     s.blips = static_cast<int>(sim::liveBlips(world).size());
     s.blipsDaytimeOnly = blipsDaytimeOnly();
@@ -164,6 +188,9 @@ std::vector<std::string> changes(const Snapshot& before, const Snapshot& after) 
     }
     if (before.hour != after.hour) {
         lines.push_back("clock: hour " + std::to_string(after.hour));
+    }
+    if (before.date != after.date) {
+        lines.push_back("clock: date " + after.date);
     }
     if (before.blips != after.blips || before.blipsDaytimeOnly != after.blipsDaytimeOnly) {
         lines.push_back("blips: " + blipText(after));

@@ -18,6 +18,7 @@ struct Snapshot {
     std::int64_t cash = 0;
     bool dead = false;
     std::int32_t hour = 0;
+    std::string date;  // as clockText gives it
     std::string place; // "counter A", "near counter A's stand spot", "away"
     int blips = 0;
     bool blipsDaytimeOnly = false;
@@ -38,6 +39,11 @@ std::string money(std::int64_t cents);
 std::string shownHud();
 // "HUD: $70", or "HUD: nothing": what `expect hud` and `until hud` compare.
 std::string hudAsChecked();
+// A clock reading as a scenario writes it, "1899-05-14", with the time of day
+// after it ("1899-05-14 06:00") when it has one.
+std::string clockText(const scenario::ClockReading& clock);
+// The game's clock now, with the time of day when asked.
+scenario::ClockReading clockNow(bool withTime);
 // "counter A" when within a counter's reach, "away" otherwise.
 std::string placeOf(const Vec3& position);
 // Whether every live blip carries the daytime-only modifier.

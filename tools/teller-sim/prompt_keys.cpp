@@ -2,6 +2,8 @@
 
 #include "near_miss.h"
 
+#include "host/settings.h"
+
 namespace scenario {
 
 std::optional<PromptKey> promptKeyNamed(std::string_view word) {
@@ -19,6 +21,15 @@ std::string promptKeyList() {
         list += (list.empty() ? "" : ", ") + std::string(spec.key);
     }
     return list;
+}
+
+std::string shownText(PromptKey key) {
+    const Settings settings = readSettings();
+    ShownTextChoices choices;
+    chooseShownTexts(settings, choices);
+    ShownTexts texts;
+    composeShownTexts(choices, texts);
+    return texts.prompts[static_cast<int>(key)];
 }
 
 } // namespace scenario

@@ -14,5 +14,8 @@ namespace scenario {
 std::optional<PromptKey> promptKeyNamed(std::string_view word);
 // Every key's name, "WaitUntilMorning, Banking, ...", for hints.
 std::string promptKeyList();
+// The text the prompt shows with the game folder's Banks.ini as it is now (its
+// [TEXT] and [AMOUNTS]), as the plug-in composes it when it starts.
+std::string shownText(PromptKey key);
 
 } // namespace scenario

@@ -25,6 +25,17 @@ enum class GameFile { BanksIni, BankingDat, Folder };
 // What `expect doors` can see of the bank doors.
 enum class Doors { Untouched, Unlocked, Locked, Mixed };
 
+// A reading of the game's clock: the date, months 1 to 12, and the time of day
+// when one is given.
+struct ClockReading {
+    std::int32_t year = 0;
+    std::int32_t month = 0;
+    std::int32_t day = 0;
+    bool withTime = false;
+    std::int32_t hour = 0;
+    std::int32_t minute = 0;
+};
+
 // One line of a scenario, read into the values its verb's action uses: the
 // player interface's own types where it has them. A field belongs to the verbs
 // (and checks) its comment names; the rest keep their defaults.
@@ -48,6 +59,7 @@ struct Action {
     sim::Activity task = sim::Activity::None; // expect task
     std::optional<bool> daytimeOnly;          // expect blips: the mark asked about, if any
     bool none = false;                        // expect hud, file, kept; until hud: "none"
+    ClockReading clock;                       // date, expect clock
 };
 
 // An error refuses the file; a warning is printed and the file still runs.

@@ -5,10 +5,14 @@
 #include "run_state.h"
 #include "verb_table.h"
 
+#include "host/setting_text.h"
 #include "host/settings.h"
+#include "sim/game_folder.h"
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <vector>
 
 namespace scenario {
 namespace {
@@ -84,38 +88,124 @@ void protect(Run& run, const Action& a) {
     }
 }
 
-bool knownSetting(const std::string& key) {
-    return key == settingLoseMoneyOnDeath || key == settingPercentLostOnDeath;
+// The keys the plug-in reads in one section, "A, B and C", for a warning.
+std::string keysOf(const std::string& section) {
+    std::vector<std::string> keys;
+    if (sameSettingName(section.c_str(), "MISC")) {
+        keys = {settingLoseMoneyOnDeath, settingPercentLostOnDeath};
+    }
+    for (const NumberKey& row : numberKeys) {
+        if (sameSettingName(section.c_str(), row.section)) {
+            keys.emplace_back(row.key);
+        }
+    }
+    for (int i = 0; sameSettingName(section.c_str(), textSection) && i < textKeyCount; ++i) {
+        keys.emplace_back(textKeyName(i));
+    }
+    std::string list;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        list += (i == 0 ? "" : i + 1 == keys.size() ? " and " : ", ") + keys[i];
+    }
+    return list;
+}
+
+// "[CREDIT]" names the section the pairs after it go to; without one they go to
+// [MISC], as the first settings did.
+bool parseSection(LineParser& p, std::string& section) {
+    const Token& token = *p.peek();
+    if (token.quoted || !token.text.starts_with('[')) {
+        section = "MISC";
+        return true;
+    }
+    if (token.text.size() < 3 || !token.text.ends_with(']') ||
+        token.text.find_first_of("[]", 1) != token.text.size() - 1) {
+        return p.fail(token.column,
+                      "bad section "
+                      " + token.text + "
+                      "",
+                      "write the section's name in brackets, for example [CREDIT]");
+    }
+    section = token.text.substr(1, token.text.size() - 2);
+    ++p.next;
+    return true;
 }
 
 bool parseIni(LineParser& p, Action& a) {
+    a.texts.emplace_back();
+    if (!p.atEnd() && !parseSection(p, a.texts[0])) {
+        return false;
+    }
+    const std::string section = a.texts[0]; // a.texts grows below
     while (!p.atEnd()) {
         const Token& token = *p.peek();
         const auto equals = token.text.find('=');
         if (token.quoted || equals == std::string::npos || equals == 0 ||
-            token.text.find_first_of("[]\n") != std::string::npos) {
+            token.text.find_first_of("[]\n\r") < equals ||
+            token.text.find_first_of("\n\r") != std::string::npos) {
             return p.fail(token.column, "bad setting \"" + token.text + "\"",
                           "write KEY=VALUE, for example LOSE_MONEY_ON_DEATH=0");
         }
-        if (!knownSetting(token.text.substr(0, equals))) {
-            p.warn(token.column,
-                   "the plug-in reads no key \"" + token.text.substr(0, equals) + "\"",
-                   std::string("it reads ") + settingLoseMoneyOnDeath + " and " +
-                       settingPercentLostOnDeath + "; the file is written as asked");
+        const std::string key = token.text.substr(0, equals);
+        if (!readsSetting(section.c_str(), key.c_str())) {
+            const std::string known = keysOf(section);
+            p.warn(token.column, "the plug-in reads no key \"" + key + "\" in [" + section + "]",
+                   (known.empty() ? std::string("it reads no key in that section")
+                                  : "there it reads " + known) +
+                       "; the file is written as asked");
         }
         a.texts.push_back(token.text);
         ++p.next;
     }
-    if (a.texts.empty()) {
-        return p.fail(p.columnHere(), "missing setting", "for example: ini LOSE_MONEY_ON_DEATH=0");
+    if (a.texts.size() == 1) {
+        return p.fail(p.columnHere(), "missing setting",
+                      "for example: ini LOSE_MONEY_ON_DEATH=0, or ini [CREDIT] OFFER_CREDITS=1");
     }
     return true;
 }
 
+// The section's name if the line is a section's header.
+std::optional<std::string> sectionHeader(const std::string& line) {
+    const auto first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] != '[') {
+        return std::nullopt;
+    }
+    const auto close = line.find(']', first);
+    std::string name =
+        line.substr(first + 1, close == std::string::npos ? std::string::npos : close - first - 1);
+    name.erase(0, name.find_first_not_of(" \t"));
+    name.erase(name.find_last_not_of(" \t") + 1);
+    return name;
+}
+
+// Banks.ini as it is, less every section of that name; its other lines are kept
+// as they were.
+std::string withoutSection(const std::string& text, const std::string& section) {
+    std::string kept;
+    bool dropping = false;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto end = text.find('\n', at);
+        const std::size_t next = end == std::string::npos ? text.size() : end + 1;
+        const std::string line = text.substr(at, next - at);
+        if (const auto header = sectionHeader(line)) {
+            dropping = sameSettingName(header->c_str(), section.c_str());
+        }
+        if (!dropping) {
+            kept += line;
+        }
+        at = next;
+    }
+    if (!kept.empty() && kept.back() != '\n') {
+        kept += "\r\n";
+    }
+    return kept;
+}
+
 void ini(Run& run, const Action& a) {
-    std::string text = "[MISC]\r\n";
-    for (const std::string& pair : a.texts) {
-        text += pair + "\r\n";
+    const std::string before = sim::readWholeFile(fileNameOf(GameFile::BanksIni)).value_or("");
+    std::string text = withoutSection(before, a.texts[0]) + "[" + a.texts[0] + "]\r\n";
+    for (std::size_t i = 1; i < a.texts.size(); ++i) {
+        text += a.texts[i] + "\r\n";
     }
     writeGameFile(run, GameFile::BanksIni, text);
 }
@@ -130,9 +220,11 @@ const VerbRow verbs[] = {
      "(its files can still be written), or either writable again; where this system cannot "
      "make such a folder the run stops there, as not modelled (exit code 3)",
      parseProtect, protect},
-    {"ini", nullptr, "ini KEY=VALUE ...",
-     "writes `Banks.ini` with a `[MISC]` section holding these keys; a key the plug-in does not "
-     "read is written all the same, with a warning",
+    {"ini", nullptr, "ini [SECTION] KEY=VALUE ...",
+     "writes that section of `Banks.ini` (`[MISC]` without one) holding these keys, in place of "
+     "any section of that name, and keeps the file's other sections; a value with spaces is "
+     "written in double quotes (KEY=\"a b\"); a key the plug-in does not read is written all "
+     "the same, with a warning",
      parseIni, ini},
 };
 

@@ -64,6 +64,28 @@ void hour(Run&, const Action& a) {
     sim::setHour(static_cast<std::int32_t>(a.number));
 }
 
+bool parseDate(LineParser& p, Action& a) {
+    return clockReading(p, a.clock, false);
+}
+
+void date(Run&, const Action& a) {
+    sim::setDate(a.clock.year, a.clock.month, a.clock.day);
+}
+
+bool parseDays(LineParser& p, Action& a) {
+    return integer(p, a.number, "the number of days", 1, 100000,
+                   "write how many whole days the clock moves on, for example 7 for a week");
+}
+
+// Days pass as a time skip passes them: the date moves on, the time of day stays,
+// and the game plays one frame.
+void days(Run& run, const Action& a) {
+    for (std::int64_t i = 0; i < a.number; ++i) {
+        sim::turnDate(sim::world());
+    }
+    teller::playFrame(run);
+}
+
 bool parseSpeech(LineParser& p, Action& a) {
     const Named<bool> states[] = {{"allowed", true}, {"busy", false}};
     return oneOf(p, a.speechAllowed, states);
@@ -103,9 +125,18 @@ const VerbRow verbs[] = {
      "the player's place, cash and hour, the files and the frame count, and forgets the rest",
      nothingMore, restart},
     {"hour", nullptr, "hour N",
-     "sets the clock's hour: the banks open from 6 to 23 and close from 0 to 5; any other 32-bit "
-     "number is what a broken clock would answer, and the plug-in takes it as closed",
+     "sets the clock's hour, on the hour, and the clock runs on from there: the banks open from 6 "
+     "to 23 and close from 0 to 5; any other 32-bit number is what a broken clock would answer, "
+     "and the plug-in takes it as closed (a broken clock stands still)",
      parseHour, hour},
+    {"date", nullptr, "date YYYY-MM-DD",
+     "sets the game's date (the clock runs on from it, one game minute per 60 frames); the day "
+     "is not checked against the month, so that a scenario can give an odd date",
+     parseDate, date},
+    {"days", nullptr, "days N",
+     "N whole days pass at once, the time of day kept, as a time skip passes them, and one frame "
+     "plays",
+     parseDays, days},
     {"speech", nullptr, "speech allowed|busy",
      "what `IS_INTERIOR_SCENE` answers, which gates the thanks line: 0 (allowed) or 1 (busy)",
      parseSpeech, speech},

@@ -1,6 +1,7 @@
 // The player's own actions: cash, where they stand or walk, what they target,
 // the prompts they complete, death.
 
+#include "prompt_keys.h"
 #include "run_state.h"
 #include "verb_table.h"
 
@@ -62,7 +63,7 @@ bool parseComplete(LineParser& p, Action& a) {
 void complete(Run& run, const Action& a) {
     std::vector<std::string> texts;
     for (const PromptKey key : a.prompts) {
-        texts.emplace_back(promptText(key));
+        texts.emplace_back(shownText(key));
         if (!sim::offered(texts.back())) {
             fail(run, teller::quoted(texts.back()) + " offered, to complete it",
                  teller::offeredList());

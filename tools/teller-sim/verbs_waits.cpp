@@ -3,6 +3,7 @@
 // Banking.dat, a HUD text.
 
 #include "observe.h"
+#include "prompt_keys.h"
 #include "run_state.h"
 #include "verb_table.h"
 
@@ -98,7 +99,10 @@ void until(Run& run, const Action& a) {
         return teller::fail(run, "frame " + std::to_string(a.wait.frame) + " still to come",
                             "frame " + std::to_string(now) + " played already");
     }
-    if (sim::waitUntil(a.wait, a.bound, teller::frameDriver(run)) == sim::Outcome::OutOfTime) {
+    // A prompt's text as Banks.ini gives it when the wait begins.
+    const sim::Condition wait =
+        a.prompts.empty() ? a.wait : sim::offeredCondition(shownText(a.prompts.back()));
+    if (sim::waitUntil(wait, a.bound, teller::frameDriver(run)) == sim::Outcome::OutOfTime) {
         teller::stop(run, "reached within " + std::to_string(a.bound) + " frames",
                      "not reached; stopped at frame " + std::to_string(sim::world().frame));
     }
