@@ -167,6 +167,9 @@ struct MoneyKind {
     void (*effect)(std::int32_t amount);
     bool (*covered)(std::int32_t amount);
     std::int64_t centsPerUnit; // the amount's unit in cents
+    // Without credits the frame asks the game what it always asked: the rate, the
+    // one transaction the credits brought, is then not even asked about.
+    bool askedOnlyWithCredits = false;
 };
 
 constexpr MoneyKind cashInAll{depositAllCash, [](std::int32_t) { return cashOnHand() > 0; }, 1};
@@ -174,7 +177,7 @@ constexpr MoneyKind cashOut{payOut, balanceCovers, centsPerDollar};
 constexpr MoneyKind cashOutAll{payOutAll, [](std::int32_t) { return bankBalance > 0; }, 1};
 constexpr MoneyKind takeCredit{giveCredit, creditAllowed, centsPerDollar};
 constexpr MoneyKind payOffDebt{takeDebt, payOffAllowed, centsPerDollar};
-constexpr MoneyKind payWeeklyRate{payRate, rateOffered, centsPerDollar};
+constexpr MoneyKind payWeeklyRate{payRate, rateOffered, centsPerDollar, true};
 
 // One transaction: its kind and the term that is its amount, if any. Rows are in
 // MoneyAction order.
@@ -221,6 +224,9 @@ void setMoneyTerms(const MoneyTerms& newTerms) {
 
 void runTransactions(ActionCompleted completed) {
     for (int i = 0; i < moneyActionCount; ++i) {
+        if (moneyRows[i].kind.askedOnlyWithCredits && !terms.creditsOffered) {
+            continue;
+        }
         if (completed(static_cast<MoneyAction>(i))) {
             moneyRows[i].kind.effect(amountOfRow(moneyRows[i]));
         }

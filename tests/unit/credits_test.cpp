@@ -5,11 +5,13 @@
 #include "account/account.h"
 #include "account/transactions.h"
 #include "native/game_date.h"
+#include "native/invoke.h"
 #include "sim/game_folder.h"
 #include "support/fixture.h"
 #include "support/log_lines.h"
 #include "support/visit.h"
 #include "ui/prompt_table.h"
+#include "ui/prompts.h"
 #include "ui/shown_texts.h"
 
 #include <gmock/gmock.h>
@@ -310,6 +312,11 @@ TEST_F(CreditsTest, SwitchedOffNothingOfItShowsOrActs) {
     EXPECT_EQ(sim::world().visit.cash, 100000);
     EXPECT_THAT(sim::offeredTexts(), UnorderedElementsAreArray(menuTexts(mainMenuOrder)));
     EXPECT_THAT(sim::callsOf(native::ClockYear), IsEmpty());
+    int rateQueries = 0;
+    for (const sim::TraceEntry& call : sim::callsOf(native::PromptHoldCompleted)) {
+        rateQueries += call.args[0] == toSlot(promptHandle(PromptKey::PayWeeklyRate)) ? 1 : 0;
+    }
+    EXPECT_EQ(rateQueries, 0) << "the rate is new: without credits its completion is not asked";
     EXPECT_THAT(sim::world().visit.toasts, IsEmpty());
     EXPECT_EQ(logLinesStartingWith(
                   workDir, "A credit was asked for: credits are off (OFFER_CREDITS is 0), nothing "
