@@ -5,6 +5,7 @@
 #include "account/account.h"
 #include "bench/alloc_count.h"
 #include "host/main_loop.h"
+#include "host/money_prompts.h"
 #include "native/hook.h"
 #include "sim/game_folder.h"
 #include "sim/null_hook.h"
@@ -53,6 +54,19 @@ void atCounterDepositMenu(LoopState& loop) {
     stub::answers.cash = 12345;
     bankBalance = 50000;
     loop.menu.counterState = CounterState::DepositMenu;
+}
+
+// At a counter with credits on, the credit menu open and a debt the cash covers
+// one rate of: the debt line drawn, the rate offered.
+void atCounterCreditMenu(LoopState& loop) {
+    stub::answers = stub::Answers{};
+    stub::answers.distance = 1.0f;
+    stub::answers.cash = 12345;
+    bankBalance = 50000;
+    creditAmount = 300;
+    loop.settings.offerCredits = true;
+    setMoneyTerms(moneyTermsOf(loop.settings));
+    loop.menu.counterState = CounterState::CreditMenu;
 }
 
 // Sent to the stand spot and not there yet.
@@ -150,6 +164,7 @@ void BM_BareNativeRoundTrip(benchmark::State& state) {
 BENCHMARK_CAPTURE(measureFrames, idle_away, FrameState{farFromCounters, noSave});
 BENCHMARK_CAPTURE(measureFrames, night_away, FrameState{nightAway, noSave});
 BENCHMARK_CAPTURE(measureFrames, deposit_menu_at_counter, FrameState{atCounterDepositMenu, noSave});
+BENCHMARK_CAPTURE(measureFrames, credit_menu_at_counter, FrameState{atCounterCreditMenu, noSave});
 BENCHMARK_CAPTURE(measureFrames, walking_up, FrameState{walkingUp, noSave});
 BENCHMARK_CAPTURE(measureFrames, save_frame, FrameState{farFromCounters, saveThisFrame});
 BENCHMARK_CAPTURE(measureFrames, changed_save_frame,

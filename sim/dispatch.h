@@ -50,6 +50,8 @@ std::span<const NativeSpec> pedNatives();
 std::span<const NativeSpec> cashNatives();
 // Text and sprite drawing.
 std::span<const NativeSpec> hudNatives();
+// The transaction feed.
+std::span<const NativeSpec> feedNatives();
 
 // The native with this hash, or null for one the game does not know.
 const NativeSpec* findNative(std::uint64_t hash);

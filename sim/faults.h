@@ -75,7 +75,11 @@
     X(OtherThreadsBlipRemoved,                                                                     \
       "a blip of another thread removed without leave to remove the blips of any script")          \
     /* The HUD. */                                                                                 \
-    X(UnknownTextureDictionary, "a texture dictionary the game does not have")
+    X(UnknownTextureDictionary, "a texture dictionary the game does not have")                     \
+    /* The transaction feed. */                                                                    \
+    X(FeedDurationRecord, "a feed toast's duration record not as the game's transaction toasts "   \
+                          "fill it")                                                               \
+    X(FeedDataRecord, "a feed toast's data record not as the game's transaction toasts fill it")
 
 namespace sim {
 

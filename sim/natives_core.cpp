@@ -45,11 +45,13 @@ void hashKey(World&, Call& call) {
     resultInt(call, static_cast<std::int32_t>(gameHash(argText(call, 0))));
 }
 
-// 10, "LITERAL_STRING", text  or  42, "COLOR_STRING", 0, game string.
+// 10, "LITERAL_STRING", text  or  42, "COLOR_STRING", 0, game string  or
+// 2, a label, the number it shows.
 void varString(World& world, Call& call) {
     GameStringRecord record;
-    if (call.argCount == 3 && checkArgs(world, call, "var-string", "iss") &&
-        argInt(call, 0) == 10 && std::string(argText(call, 1)) == "LITERAL_STRING") {
+    if (call.argCount == 3 && argInt(call, 0) == 10 &&
+        checkArgs(world, call, "var-string", "iss") &&
+        std::string(argText(call, 1)) == "LITERAL_STRING") {
         record.kind = 10;
         record.format = "LITERAL_STRING";
         record.text = argText(call, 2);
@@ -58,6 +60,11 @@ void varString(World& world, Call& call) {
         record.kind = 42;
         record.format = "COLOR_STRING";
         record.inner = call.args[3];
+    } else if (call.argCount == 3 && argInt(call, 0) == 2 &&
+               checkArgs(world, call, "var-string", "isi")) {
+        record.kind = 2;
+        record.format = argText(call, 1);
+        record.number = argInt(call, 2);
     } else {
         fault(world, Fault::VarStringForm, std::to_string(call.argCount) + " arguments");
         call.results[0] = 0;

@@ -159,8 +159,9 @@ void setDead(bool dead);
 void setSpeechAllowed(bool allowed);
 
 // What the HUD showed the player in the latest frame, without markup. The readout
-// draws its balance twice, a shadow and the light line over it, then any line
-// below the balance (the failed-save warning), then its icon.
+// draws its balance twice, a shadow and the light line over it, then the lines
+// below the balance in the order drawn (the debt, the failed-save warning), then
+// its icon.
 struct HudShown {
     std::string balance; // the balance as the light line shows it; "" when none is drawn
     std::string below;   // the lines below it, joined by " / "; "" when none is drawn

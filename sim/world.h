@@ -29,8 +29,9 @@ struct TraceEntry {
 // plug-in's own memory, read whenever the game needs the text.
 struct GameStringRecord {
     std::uint32_t serial = 0;   // its value's low half (sim/game_strings.h)
-    std::int32_t kind = 0;      // the first argument: 10 plain text, 42 a colour wrapper
-    std::string format;         // "LITERAL_STRING" or "COLOR_STRING"
+    std::int32_t kind = 0;      // the first argument: 10 plain text, 42 a colour wrapper, 2 a label
+    std::string format;         // "LITERAL_STRING", "COLOR_STRING" or the label's name
+    std::int32_t number = 0;    // the number a label shows
     const char* text = nullptr; // the plug-in's text, for a plain string
     std::uint64_t inner = 0;    // the wrapped game string, for a colour wrapper
 };

@@ -102,6 +102,13 @@ struct TextStyle {
     bool option = false;                           // the text option
 };
 
+// A toast the game's transaction feed showed.
+struct FeedToast {
+    std::uint64_t frame = 0; // the frame it was posted in
+    std::string text;        // as the player reads it: "Bank Loan Received $300"
+    std::string sound;       // the sound played with it
+};
+
 // What the game does when asked to take more cash than the player has.
 enum class OverdrawnTake {
     Refused,      // nothing taken, and the call answers 0
@@ -142,6 +149,9 @@ struct VisitWorld {
     std::int64_t cash = 0;                                // cents; never below 0
     OverdrawnTake overdrawnTake = OverdrawnTake::Refused; // a take beyond the cash
     bool dead = false;                                    // what the death query answers
+
+    std::vector<FeedToast> toasts; // every toast posted, in order
+    std::int32_t lastToastId = 0;  // the message id of the latest toast
 
     TextStyle nextTextStyle;           // the style of the next text drawn
     std::vector<HudTextDraw> hudTexts; // this frame's

@@ -29,6 +29,7 @@ void startBankLoop(LoopState& state) {
     keepPromptRecord();
     state.playerPed = fetchPlayerPed();
     logSettings(state.settings);
+    setMoneyTerms(moneyTermsOf(state.settings));
     state.targetingPlayer = fetchTargetingPlayer();
     const AccountLoad load = loadAccount();
     const AccountPair loaded{bankBalance, creditAmount,
@@ -84,6 +85,11 @@ void countToAutosave(LoopState& state) {
     }
 }
 
+// The credit menu follows the setting, and the account through the transactions.
+CreditRules creditRules(const Settings& settings) {
+    return CreditRules{settings.offerCredits, moneyOptionCovered};
+}
+
 MenuPlayer menuPlayer(const LoopState& state, bool inReachOfACounter) {
     return MenuPlayer{state.playerPed,
                       state.targetingPlayer,
@@ -101,15 +107,18 @@ void runFrame(LoopState& state) {
     countToAutosave(state);
     // The HUD shows the balance as it was before this frame's transactions.
     composeBalanceText(state.balanceText, bankBalance);
+    composeDebtText(state.debtText, state.settings.offerCredits ? creditAmount : 0);
     const bool inReachOfACounter = selectCounter(state.selection, state.playerPos);
-    updateCounterMenu(state.menu, menuPlayer(state, inReachOfACounter));
+    updateCounterMenu(state.menu, menuPlayer(state, inReachOfACounter),
+                      creditRules(state.settings));
     runTransactions(moneyPromptCompleted);
     recordUnsavedPair();
     sayPendingThanks(state.menu, state.playerPed);
     if (atCounter(state.playerPos)) {
         drawBalanceReadout(state.balanceText);
+        drawDebtLine(state.debtText);
         if (lastSaveFailed()) {
-            drawSaveWarning();
+            drawSaveWarning(state.debtText.shown);
         }
         limitDepositMenu(state.menu.counterState, moneyOptionCovered);
         removeBankBlips(state.sites);

@@ -24,6 +24,7 @@ struct LoopState {
     BankSites sites;                                 // blips, closed frames, daytime-only flag
     CounterMenu menu;                                // the menu state and the pending thanks
     BalanceText balanceText;                         // the HUD text of this frame
+    DebtText debtText;                               // the HUD's debt line of this frame
     bool deathHandled = false;                       // the death penalty's latch
 };
 

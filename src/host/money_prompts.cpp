@@ -73,3 +73,16 @@ bool moneyOptionCovered(PromptKey option) {
     const int action = actionOfPrompt[static_cast<int>(option)];
     return action == starts::none || actionCovered(static_cast<MoneyAction>(action));
 }
+
+MoneyTerms moneyTermsOf(const Settings& settings) {
+    MoneyTerms terms;
+    terms.cashOutSmall = settings.cashOutSmall;
+    terms.cashOutMedium = settings.cashOutMedium;
+    terms.cashOutLarge = settings.cashOutLarge;
+    terms.creditSmall = settings.creditSmall;
+    terms.creditMedium = settings.creditMedium;
+    terms.creditLarge = settings.creditLarge;
+    terms.ratePercent = settings.ratePercent;
+    terms.creditsOffered = settings.offerCredits;
+    return terms;
+}

@@ -3,6 +3,7 @@
 // prompts to the account's transactions, so that neither reaches into the other.
 
 #include "account/transactions.h"
+#include "host/settings.h"
 #include "ui/prompt_table.h"
 
 // The prompt that starts the transaction.
@@ -11,3 +12,5 @@ PromptKey moneyPromptOf(MoneyAction action);
 bool moneyPromptCompleted(MoneyAction action);
 // Whether the balance or the cash covers the money option of this prompt now.
 bool moneyOptionCovered(PromptKey option);
+// The amounts and the rate the settings give the transactions.
+MoneyTerms moneyTermsOf(const Settings& settings);

@@ -23,7 +23,8 @@ struct Settings {
     // [CREDIT]
     bool offerCredits = false;              // OFFER_CREDITS
     std::int32_t weeklyInterestPercent = 5; // WEEKLY_INTEREST_PERCENT, 0 to 100
-    std::int32_t ratePercent = 10;          // RATE_PERCENT, 1 to 100: one rate's share of the debt
+    std::int32_t ratePercent =
+        defaultRatePercent; // RATE_PERCENT, 1 to 100: one rate's share of the debt
 
     // [HOURS]
     // OPEN_HOUR and LAST_OPEN_HOUR, 0 to 23 each; an opening hour after the last

@@ -62,12 +62,37 @@ template <std::size_t N> void offerMenu(const std::array<PromptKey, N>& order) {
     }
 }
 
-void showMenus(CounterState state) {
+template <std::size_t N> void hideMenu(const std::array<PromptKey, N>& order) {
+    for (PromptKey key : order) {
+        setPromptSwitches(promptHandle(key), false);
+    }
+}
+
+// Without credits the main menu is what it always was.
+void offerMainMenu(const CreditRules& credits) {
+    if (credits.creditsOffered) {
+        offerMenu(mainMenuWithCreditsOrder);
+    } else {
+        offerMenu(mainMenuOrder);
+    }
+}
+
+// The credit menu offers what the account allows now: never a credit beside a
+// debt, never both ways of paying (they share a control).
+void offerCreditMenu(const CreditRules& credits) {
+    for (PromptKey key : creditMenuOrder) {
+        if (credits.allowed == nullptr || credits.allowed(key)) {
+            offer(key);
+        }
+    }
+}
+
+void showMenus(CounterState state, const CreditRules& credits) {
     if (state == CounterState::DepositMenu) {
         offerMenu(depositMenuOrder);
     }
     if (state == CounterState::CreditMenu) {
-        offerMenu(creditMenuOrder);
+        offerCreditMenu(credits);
     }
 }
 
@@ -134,10 +159,10 @@ void hideAllPrompts() {
     }
 }
 
-void updateCounterMenu(CounterMenu& menu, const MenuPlayer& player) {
+void updateCounterMenu(CounterMenu& menu, const MenuPlayer& player, const CreditRules& credits) {
     offerBankingAtClerk(player.targetingPlayer, bankingWithheld(menu, player));
     if (menu.counterState == CounterState::MainMenu) {
-        offerMenu(mainMenuOrder);
+        offerMainMenu(credits);
     }
     // "Deposits" is still offered in the frame that leaves the main menu, so it can
     // be reported a frame late: from no menu or from the walk it must not act.
@@ -145,9 +170,16 @@ void updateCounterMenu(CounterMenu& menu, const MenuPlayer& player) {
     if (depositsCompleted && menu.counterState == CounterState::MainMenu) {
         menu.counterState = CounterState::DepositMenu;
     }
-    // Nothing offers "Credits" yet, so its completion is asked and changes nothing.
-    promptCompleted(promptCredits);
-    showMenus(menu.counterState);
+    // Asked whether credits are offered or not, as ever; without them it changes nothing.
+    const bool creditsCompleted = promptCompleted(promptCredits);
+    if (creditsCompleted && credits.creditsOffered && menu.counterState == CounterState::MainMenu) {
+        menu.counterState = CounterState::CreditMenu;
+        // "Credits" and "$1000 credit" share a control: the main menu switched on
+        // above must not stay on beside the credit menu, or one press would start
+        // a credit in the same breath.
+        hideMenu(mainMenuWithCreditsOrder);
+    }
+    showMenus(menu.counterState, credits);
     if (bankingCompleted()) {
         walkToCounter(player);
         menu.counterState = CounterState::Approaching;

@@ -1,6 +1,6 @@
 #pragma once
 // The counter menu: the "Banking" prompt at a bank clerk, the walk up to the
-// counter, the main and deposit menus, and the thanks line after arriving.
+// counter, the main, deposit and credit menus, and the thanks line after arriving.
 
 #include "native/types.h"
 #include "ui/prompt_table.h"
@@ -34,7 +34,7 @@ enum class CounterState : std::int32_t {
     Approaching = 10,
     MainMenu = 1,
     DepositMenu = 2,
-    CreditMenu = 3, // nothing enters it yet; "Back" leads out of it
+    CreditMenu = 3, // entered by "Credits"; "Back" leads to the main menu
 };
 
 // The player is at the stand spot once the game measures at most this far to it;
@@ -59,13 +59,20 @@ struct MenuPlayer {
     bool atCounter = false;        // within reach of a counter this frame
 };
 
-// Whether the balance or the cash covers one money option of the deposit menu now.
+// Whether the balance or the cash covers one money option of the deposit menu now,
+// or whether the account allows one option of the credit menu now.
 using OptionCovered = bool (*)(PromptKey option);
+
+// What the credit menu follows: the setting, and the account as the host reads it.
+struct CreditRules {
+    bool creditsOffered = false;     // Banks.ini offers credits: "Credits" leads there
+    OptionCovered allowed = nullptr; // which of its prompts the credit menu offers now
+};
 
 // Switches every prompt off; the frame's later steps switch on what they offer.
 void hideAllPrompts();
 // Clerk check, the menus of the current state, navigation, walk and arrival.
-void updateCounterMenu(CounterMenu& menu, const MenuPlayer& player);
+void updateCounterMenu(CounterMenu& menu, const MenuPlayer& player, const CreditRules& credits);
 // Speaks the thanks line once per arrival, as soon as the game allows it.
 void sayPendingThanks(CounterMenu& menu, Ped playerPed);
 // At a counter: withdraws the money options that covered() says are not covered.

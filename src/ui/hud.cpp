@@ -86,8 +86,33 @@ void drawBalanceReadout(const BalanceText& balanceText) {
     callVoid(native::ReleaseTextureDict, textureDictionary);
 }
 
+void composeDebtText(DebtText& debtText, std::int32_t debtDollars) {
+    debtText.shown = debtDollars > 0;
+    if (!debtText.shown) {
+        return;
+    }
+    // The label is at most 63 bytes ([TEXT] Debt), so it and the amount fit.
+    const char* label = debtLabel();
+    const std::size_t labelLength = std::strlen(label);
+    char* at = debtText.chars;
+    char* end = debtText.chars + sizeof debtText.chars - 1;
+    std::memcpy(at, label, labelLength);
+    at += labelLength;
+    *at++ = ' ';
+    *at++ = '$';
+    const auto written = std::to_chars(at, end, debtDollars);
+    *written.ptr = '\0';
+}
+
+void drawDebtLine(const DebtText& debtText) {
+    if (debtText.shown) {
+        drawTextAt(HudLine::Debt, debtText.chars, debtPlace);
+    }
+}
+
 // A smaller line just below the balance, right-aligned with it as far as its length
 // allows, in a warm colour that still reads over a light sky.
-void drawSaveWarning() {
-    drawTextAt(HudLine::SaveWarning, shownSaveWarning(), saveWarningPlace);
+void drawSaveWarning(bool belowDebt) {
+    drawTextAt(HudLine::SaveWarning, shownSaveWarning(),
+               belowDebt ? saveWarningBelowDebtPlace : saveWarningPlace);
 }

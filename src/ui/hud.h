@@ -22,13 +22,19 @@ constexpr std::uint64_t ReleaseTextureDict =
 
 // The game reads a drawn text after the call returns, so each line of the HUD
 // keeps its own copy until that line is drawn again.
-enum class HudLine : std::uint8_t { BalanceShadow, Balance, SaveWarning };
+enum class HudLine : std::uint8_t { BalanceShadow, Balance, Debt, SaveWarning };
 // How many HUD lines keep a copy.
-constexpr int hudLineCount = 3;
+constexpr int hudLineCount = 4;
 
 // "$" and the balance in whole dollars, composed once per frame.
 struct BalanceText {
     char chars[16] = "$0"; // NUL-terminated; room for "$-21474836"
+};
+
+// "Debt $330", composed once per frame while a debt is recorded.
+struct DebtText {
+    bool shown = false;  // a debt is recorded: the line is drawn
+    char chars[96] = ""; // NUL-terminated; room for the label and "$2147483647"
 };
 
 // A text colour, each channel 0 to 255.
@@ -56,8 +62,12 @@ inline constexpr HudTextPlace balanceTextPlace{0.93500006f, 0.065f, {240, 255, 2
 // The icon right of the text.
 inline constexpr HudSpritePlace balanceIconPlace{0.969f, 0.081499994f, 0.018f, 0.033f};
 
-// The save warning below the balance, smaller and in amber.
+// The debt just below the balance, smaller, in the balance's colour.
+inline constexpr HudTextPlace debtPlace{0.92f, 0.1f, {240, 255, 255, 255}, 0.35f};
+// The save warning below the balance, smaller and in amber; below the debt when
+// that is shown.
 inline constexpr HudTextPlace saveWarningPlace{0.865f, 0.1f, {255, 200, 120, 255}, 0.3f};
+inline constexpr HudTextPlace saveWarningBelowDebtPlace{0.865f, 0.128f, {255, 200, 120, 255}, 0.3f};
 
 // Draws one text on the HUD in the given line's copy.
 void drawHudText(HudLine line, const char* text, float x, float y, HudColour colour, bool textFlag,
@@ -67,7 +77,12 @@ void composeBalanceText(BalanceText& balanceText, std::int32_t balanceCents);
 // The balance, its shadow and the icon.
 void drawBalanceReadout(const BalanceText& balanceText);
 
+// Fills the text from the debt in whole dollars; none is shown for 0 or less.
+void composeDebtText(DebtText& debtText, std::int32_t debtDollars);
+// The debt line, when the text says one is shown.
+void drawDebtLine(const DebtText& debtText);
+
 // Shown below the balance while the most recent save has failed.
 inline constexpr const char* saveWarningText = "Balance not saved - see Teller.log";
-// Draws the save warning.
-void drawSaveWarning();
+// Draws the save warning, below the debt line when that is drawn.
+void drawSaveWarning(bool belowDebt = false);

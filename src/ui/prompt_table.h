@@ -32,7 +32,9 @@ constexpr std::uint8_t never = 0;   // no menu offers it
 constexpr std::uint8_t clerk = 1;   // while the player targets a bank clerk
 constexpr std::uint8_t main = 2;    // the main menu at the counter
 constexpr std::uint8_t deposit = 4; // the deposit menu
-constexpr std::uint8_t credit = 8;  // the credit menu, which nothing opens yet
+constexpr std::uint8_t credit = 8;  // the credit menu
+// With another bit: offered there only while the settings offer credits.
+constexpr std::uint8_t ifCredits = 16;
 } // namespace menu
 
 // One prompt as the game is told it, and where the menus offer it.
@@ -77,9 +79,13 @@ constexpr bool offeredIn(PromptKey key, std::uint8_t menuBit) {
 // The largest slot or limit a row may give.
 constexpr int maxSlot = 99;
 
-// A menu's place for a prompt: its slot where the menu offers it, else none.
-template <std::uint8_t MenuBit> constexpr int slotIn(const PromptSpec& spec) {
+// A menu's place for a prompt: its slot where the menu offers it, else none; a
+// prompt that needs credits has a place only in the menu's order with credits.
+template <std::uint8_t MenuBit> constexpr int slotWithCreditsIn(const PromptSpec& spec) {
     return (spec.menus & MenuBit) != 0 ? spec.slot : -1;
+}
+template <std::uint8_t MenuBit> constexpr int slotIn(const PromptSpec& spec) {
+    return (spec.menus & menu::ifCredits) == 0 ? slotWithCreditsIn<MenuBit>(spec) : -1;
 }
 
 // The balance rule's place for a prompt: its limit, or none for 0.
@@ -114,6 +120,7 @@ template <int (*Place)(const PromptSpec&)> constexpr auto placedOrder() {
 // The menus' orders, each switched on as it stands: by slot.
 inline constexpr auto clerkMenuOrder = placedOrder<slotIn<menu::clerk>>();
 inline constexpr auto mainMenuOrder = placedOrder<slotIn<menu::main>>();
+inline constexpr auto mainMenuWithCreditsOrder = placedOrder<slotWithCreditsIn<menu::main>>();
 inline constexpr auto depositMenuOrder = placedOrder<slotIn<menu::deposit>>();
 inline constexpr auto creditMenuOrder = placedOrder<slotIn<menu::credit>>();
 

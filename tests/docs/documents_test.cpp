@@ -94,7 +94,7 @@ TEST(DocumentsTest, TheGuideAndReadmeGiveTheOpeningHours) {
 TEST(DocumentsTest, TheGuideNamesEveryPromptAPlayerIsOffered) {
     for (int i = 0; i < promptCount; ++i) {
         const auto key = static_cast<PromptKey>(i);
-        if (offeredIn(key, menu::clerk | menu::main | menu::deposit)) {
+        if (offeredIn(key, menu::clerk | menu::main | menu::deposit | menu::credit)) {
             EXPECT_TRUE(says(guide, promptText(key), "TELLER_PROMPTS in src/ui/prompt_list.h"));
         }
     }

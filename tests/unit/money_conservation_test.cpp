@@ -1,6 +1,8 @@
 // A random player plays a long session against the linked plug-in. Across the
-// whole session, script restarts included, cash plus balance changes only by the
-// death penalty the settings ask for; the balance never goes negative;
+// whole session, script restarts included, cash plus balance less the debt
+// changes only by the death penalty the settings ask for (the date stands still,
+// so no interest falls due); without credits the debt never changes; the
+// balance never goes negative;
 // and the game objects the plug-in holds stay bounded. TELLER_RANDOM_SEED replays
 // a run, TELLER_RANDOM_FRAMES sets its length (shared among the sessions).
 
@@ -36,16 +38,30 @@ struct DeathSettings {
     const char* file; // Banks.ini, or null for none
     bool lose;
     std::int32_t divisor;
+    bool credits = false; // OFFER_CREDITS is on
 };
 
-constexpr std::array<DeathSettings, 6> settingsCases{{
+constexpr std::array<DeathSettings, 9> settingsCases{{
     {"defaults", nullptr, true, 1},
     {"divisor 2", "[MISC]\nPERCENT_OF_MONEY_LOST_ON_DEATH=2\n", true, 2},
     {"divisor 4", "[MISC]\nLOSE_MONEY_ON_DEATH=1\nPERCENT_OF_MONEY_LOST_ON_DEATH=4\n", true, 4},
     {"off", "[MISC]\nLOSE_MONEY_ON_DEATH=0\nPERCENT_OF_MONEY_LOST_ON_DEATH=2\n", false, 2},
     {"divisor 0", "[MISC]\nPERCENT_OF_MONEY_LOST_ON_DEATH=0\n", true, 0},
     {"negative divisor", "[MISC]\nPERCENT_OF_MONEY_LOST_ON_DEATH=-3\n", true, -3},
+    {"credits", "[CREDIT]\nOFFER_CREDITS=1\n", true, 1, true},
+    {"credits, divisor 2, a rate of 35%",
+     "[MISC]\nPERCENT_OF_MONEY_LOST_ON_DEATH=2\n[CREDIT]\nOFFER_CREDITS=1\nRATE_PERCENT=35\n", true,
+     2, true},
+    {"credits, small amounts, a rate of 1%",
+     "[CREDIT]\nOFFER_CREDITS=1\nRATE_PERCENT=1\n[AMOUNTS]\nCASH_OUT_SMALL=3\nCREDIT_SMALL=7\n"
+     "CREDIT_LARGE=120\n",
+     true, 1, true},
 }};
+
+// The debt counts against the player's money, in cents.
+std::int64_t debtCents(std::int32_t debtDollars) {
+    return std::int64_t{debtDollars} * 100;
+}
 
 // What a death costs, read from the settings rather than from the plug-in: a
 // divisor of 0 or below takes nothing.
@@ -82,7 +98,7 @@ protected:
     void playFrame(std::optional<Pair> loaded = std::nullopt) {
         const std::int64_t cashBefore = sim::world().visit.cash;
         const Pair before = loaded.value_or(Pair{bankBalance, creditAmount});
-        const std::int64_t totalBefore = cashBefore + before.balance;
+        const std::int64_t totalBefore = cashBefore + before.balance - debtCents(before.credit);
         const bool deathNow = sim::world().visit.dead && !run.deathSeen;
         ++run.frames;
         sim::runFrame();
@@ -90,15 +106,20 @@ protected:
 
         const std::int64_t cash = sim::world().visit.cash;
         ASSERT_GE(bankBalance, 0) << "from " << before.balance << " with cash " << cashBefore;
-        ASSERT_EQ(creditAmount, before.credit);
+        if (!run.settings->credits) {
+            ASSERT_EQ(creditAmount, before.credit) << "the debt changed with credits off";
+        }
+        ASSERT_GE(creditAmount, 0);
+        debtMoves += creditAmount != before.credit ? 1 : 0;
         // The penalty comes last in the frame, after the transactions have
         // conserved the total: the cash it saw is what the total leaves.
-        const std::int64_t cashAtDeath = totalBefore - bankBalance;
+        const std::int64_t cashAtDeath = totalBefore - bankBalance + debtCents(creditAmount);
         const std::int64_t expected =
             deathNow ? cashAtDeath - deathLoss(*run.settings, cashAtDeath) : cashAtDeath;
         moneyMoves += bankBalance != before.balance ? 1 : 0;
         deathLosses += cash < cashAtDeath ? 1 : 0;
         ASSERT_EQ(cash, expected) << "balance " << before.balance << " -> " << bankBalance
+                                  << ", debt " << before.credit << " -> " << creditAmount
                                   << ", cash " << cashBefore << " -> " << cash
                                   << (deathNow ? ", a death" : "") << ", settings "
                                   << run.settings->name;
@@ -145,6 +166,7 @@ protected:
     RunModel run;
     long long moneyMoves = 0;  // frames in which the balance changed
     long long deathLosses = 0; // deaths that cost cash
+    long long debtMoves = 0;   // frames in which the debt changed
 };
 
 TEST_P(MoneyConservationTest, ARandomPlayerNeverMakesOrLosesMoneyButByDying) {
@@ -190,8 +212,8 @@ TEST_P(MoneyConservationTest, ARandomPlayerNeverMakesOrLosesMoneyButByDying) {
         largestBalance = std::max<std::int64_t>(largestBalance, bankBalance);
     }
     std::printf("random player: %lld restarts, %lld deaths (%lld cost cash), %lld completions, "
-                "%lld balance changes, largest balance %" PRId64 " cents\n",
-                restarts, deaths, deathLosses, completions, moneyMoves, largestBalance);
+                "%lld balance changes, %lld debt changes, largest balance %" PRId64 " cents\n",
+                restarts, deaths, deathLosses, completions, moneyMoves, debtMoves, largestBalance);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, MoneyConservationTest, ::testing::Range(0, sessions),

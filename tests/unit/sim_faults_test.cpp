@@ -4,6 +4,7 @@
 // A fault added to the list without its row here fails to build.
 
 #include "account/transactions.h"
+#include "native/feed.h"
 #include "native/invoke.h"
 #include "native/natives.h"
 #include "sim/bank_counters.h"
@@ -51,6 +52,25 @@ constexpr std::int32_t firstTaskList = handleOf(HandleKind::TaskList, 0x6000);
 HMODULE anyModule() {
     static int module;
     return reinterpret_cast<HMODULE>(&module);
+}
+
+// A toast's two records as the game's transaction toasts fill them, which a
+// misuse then spoils in one slot.
+struct ToastRecords {
+    std::uint64_t duration[4];
+    std::uint64_t data[7];
+};
+
+ToastRecords loanToast() {
+    const GameString text = callString(native::VarString, 2, "MISSION_COMPLETE_LOAN_FEED", 300);
+    return ToastRecords{
+        {toSlot(450), toSlot("Transaction_Feed_Sounds"), toSlot("Transaction_Negative"), 0},
+        {0, toSlot(text), toSlot("itemtype_textures"), toSlot(hashOf("ITEMTYPE_BANK_DEBT")), 0,
+         toSlot(hashOf("COLOR_PURE_WHITE")), 0}};
+}
+
+void postToast(ToastRecords& records) {
+    callInt(native::FeedToastRight, records.duration, records.data, true);
 }
 
 void idle() {
@@ -246,6 +266,18 @@ constexpr std::array<Misuse, sim::faultCount> misuses{{
      }},
     {Fault::UnknownTextureDictionary, Where::OnScript,
      [] { callInt(native::TextureDictLoaded, "the_banks_own_textures"); }},
+    {Fault::FeedDurationRecord, Where::OnScript,
+     [] {
+         ToastRecords records = loanToast();
+         records.duration[1] = toSlot("HUD_Shop_Sounds");
+         postToast(records);
+     }},
+    {Fault::FeedDataRecord, Where::OnScript,
+     [] {
+         ToastRecords records = loanToast();
+         records.data[1] = toSlot(literalString("Bank Loan Received $300"));
+         postToast(records);
+     }},
 }};
 
 constexpr bool everyFaultHasItsRow() {

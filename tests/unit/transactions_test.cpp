@@ -227,6 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct CreditCase {
     const char* name;
+    bool creditsOn; // Banks.ini's OFFER_CREDITS
     std::int32_t credit;
     std::int64_t cash;
     std::vector<std::string> completed;
@@ -238,18 +239,22 @@ void PrintTo(const CreditCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-// Rows that no menu offers yet: their completions are reported regardless.
+// The credit menu's rows, their completions reported whether or not the menu
+// offers them: each checks for itself what it may do.
 class CreditTest : public GameTest, public ::testing::WithParamInterface<CreditCase> {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        if (GetParam().creditsOn) {
+            writeFile("Banks.ini", "[CREDIT]\nOFFER_CREDITS=1\n");
+        }
         attachLinked();
         bankBalance = 777;
         sim::runFrame();
     }
 };
 
-TEST_P(CreditTest, CreditsGoToTheCashAndPayingOffTakesTheWholeDebt) {
+TEST_P(CreditTest, ACreditOnlyWithoutADebtAndPayingOffTakesAndClearsTheWholeDebt) {
     const CreditCase& c = GetParam();
     creditAmount = c.credit;
     sim::world().visit.cash = c.cash;
@@ -266,31 +271,56 @@ TEST_P(CreditTest, CreditsGoToTheCashAndPayingOffTakesTheWholeDebt) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, CreditTest,
     ::testing::Values(
-        CreditCase{"ThreeHundred", 0, 0, {promptText(PromptKey::Credit300)}, 300, 30000},
-        CreditCase{"TwoCreditsTheLaterReplaces",
+        CreditCase{"ThreeHundred", true, 0, 0, {promptText(PromptKey::Credit300)}, 300, 30000},
+        CreditCase{"TwoCreditsOnlyTheFirstPaysOut",
+                   true,
                    0,
                    0,
                    {promptText(PromptKey::Credit300), promptText(PromptKey::Credit1000)},
-                   1000,
-                   130000},
-        CreditCase{"FiveThousand", 1000, 5, {promptText(PromptKey::Credit5000)}, 5000, 500005},
-        CreditCase{"PayOff", 300, 40000, {promptText(PromptKey::PayOffDebt)}, 300, 10000},
+                   300,
+                   30000},
         CreditCase{
-            "PayOffShortOfCash", 300, 29999, {promptText(PromptKey::PayOffDebt)}, 300, 29999},
+            "NoCreditBesideADebt", true, 1000, 5, {promptText(PromptKey::Credit5000)}, 1000, 5},
+        CreditCase{"PayOff", true, 300, 40000, {promptText(PromptKey::PayOffDebt)}, 0, 10000},
+        CreditCase{
+            "PayOffShortOfCash", true, 300, 29999, {promptText(PromptKey::PayOffDebt)}, 300, 29999},
         CreditCase{"PayOffANegativeDebtAsksNothing",
+                   true,
                    -5,
                    100,
                    {promptText(PromptKey::PayOffDebt)},
                    -5,
                    100},
         CreditCase{"PayOffADebtBeyondCents",
+                   true,
                    30000000,
                    2000000000,
                    {promptText(PromptKey::PayOffDebt)},
                    30000000,
                    2000000000},
-        CreditCase{
-            "WeeklyRateDoesNothing", 300, 100, {promptText(PromptKey::PayWeeklyRate)}, 300, 100}),
+        CreditCase{"WeeklyRate", true, 300, 3000, {promptText(PromptKey::PayWeeklyRate)}, 270, 0},
+        CreditCase{"PayOffThenARateTheSameFrame",
+                   true,
+                   300,
+                   40000,
+                   {promptText(PromptKey::PayOffDebt), promptText(PromptKey::PayWeeklyRate)},
+                   0,
+                   10000},
+        CreditCase{"CreditsOffNoCredit", false, 0, 0, {promptText(PromptKey::Credit300)}, 0, 0},
+        CreditCase{"CreditsOffNoPayOff",
+                   false,
+                   300,
+                   40000,
+                   {promptText(PromptKey::PayOffDebt)},
+                   300,
+                   40000},
+        CreditCase{"CreditsOffNoRate",
+                   false,
+                   300,
+                   40000,
+                   {promptText(PromptKey::PayWeeklyRate)},
+                   300,
+                   40000}),
     [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace

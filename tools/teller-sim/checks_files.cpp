@@ -38,6 +38,23 @@ void balance(Run& run, const Action& a) {
                         "balance " + shownBalanceInFile());
 }
 
+// The debt is the file's second number, in whole dollars.
+std::string shownDebtInFile() {
+    const auto bytes = sim::readWholeFile("Banking.dat");
+    if (!bytes) {
+        return "no Banking.dat";
+    }
+    const sim::SaveFileNumbers numbers = sim::readSaveFileNumbers(*bytes);
+    if (!numbers.clean) {
+        return "Banking.dat holds " + teller::quoted(*bytes);
+    }
+    return teller::money(std::int64_t{*numbers.credit} * 100);
+}
+
+void debt(Run& run, const Action& a) {
+    teller::expectEqual(run, "debt " + teller::money(a.number), "debt " + shownDebtInFile());
+}
+
 // The bytes in quotes, or `none` for no such file.
 bool bytesOrNone(LineParser& p, Action& a, const char* example) {
     if (p.word("none")) {
@@ -113,6 +130,10 @@ const CheckRow checks[] = {
      "the balance in `Banking.dat` (a file that does not load cleanly fails, showing what it "
      "holds)",
      amount, balance},
+    {"debt", "debt $x",
+     "the debt in `Banking.dat`, in whole dollars (a file that does not load cleanly fails, "
+     "showing what it holds)",
+     amount, debt},
     {"file", "file \"bytes\"|none", "the bytes of `Banking.dat`, or no file", parseFile, file},
     {"kept", "kept N \"bytes\"|none",
      "the bytes of the N-th damaged save file the plug-in kept (`Banking.dat.bad` for 1, "

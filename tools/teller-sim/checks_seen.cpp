@@ -86,6 +86,25 @@ void hud(Run& run, const Action& a) {
                         teller::hudAsChecked());
 }
 
+bool parseFeed(LineParser& p, Action& a) {
+    a.texts.emplace_back();
+    return text(p, a.texts.back(), "a toast's text",
+                "for example: expect feed \"Bank Loan Received $300\"");
+}
+
+// A toast holds the text anywhere in it, as a log line does for `expect log`.
+void feed(Run& run, const Action& a) {
+    std::string shown;
+    for (const sim::FeedToast& toast : sim::world().visit.toasts) {
+        if (toast.text.find(a.texts[0]) != std::string::npos) {
+            return;
+        }
+        shown += (shown.empty() ? "" : ", ") + teller::quoted(toast.text);
+    }
+    fail(run, "a toast holding " + teller::quoted(a.texts[0]),
+         shown.empty() ? "no toast shown" : "toasts shown: " + shown);
+}
+
 void cash(Run& run, const Action& a) {
     teller::expectEqual(run, "cash " + teller::money(a.number),
                         "cash " + teller::money(sim::world().visit.cash));
@@ -197,6 +216,10 @@ const CheckRow checks[] = {
      "the balance",
      hudText, hud},
     {"cash", "cash $x", "the cash the player carries", amount, cash},
+    {"feed", "feed \"text\"",
+     "a toast the game's transaction feed showed since the game started holds that text "
+     "(anywhere in it)",
+     parseFeed, feed},
     {"doors", "doors locked|unlocked|untouched",
      "the bank doors, untouched until the plug-in first sets one", parseDoors, doors},
     {"blips", "blips N|all [daytime-only|not daytime-only]",

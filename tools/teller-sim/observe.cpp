@@ -144,6 +144,8 @@ Snapshot capture() {
     s.task = taskName(world.visit.playerTask.activity);
     s.spoken = world.visit.spoken.size();
     s.lastSpoken = world.visit.spoken.empty() ? "" : world.visit.spoken.back().text;
+    s.toasts = world.visit.toasts.size();
+    s.lastToast = world.visit.toasts.empty() ? "" : world.visit.toasts.back().text;
     return s;
 }
 
@@ -201,6 +203,9 @@ std::vector<std::string> changes(const Snapshot& before, const Snapshot& after) 
     }
     if (after.spoken > before.spoken) {
         lines.push_back("player says: " + after.lastSpoken);
+    }
+    if (after.toasts > before.toasts) {
+        lines.push_back("feed: " + after.lastToast);
     }
     return lines;
 }

@@ -26,6 +26,8 @@ struct Snapshot {
     std::string task;  // "none", "walking", "scenario"
     std::size_t spoken = 0;
     std::string lastSpoken;
+    std::size_t toasts = 0; // the game's feed toasts shown so far
+    std::string lastToast;
 };
 
 Snapshot capture();
