@@ -139,15 +139,15 @@ bool actionCovered(MoneyAction action) {
     return row.kind.covered(row.amount);
 }
 
-void applyDeathPenalty(bool loseMoneyOnDeath, std::int32_t percentOfMoneyLostOnDeath,
+bool applyDeathPenalty(bool loseMoneyOnDeath, std::int32_t percentOfMoneyLostOnDeath,
                        bool& deathHandled) {
     if (!playerIsDead()) {
         deathHandled = false;
-        return;
+        return false;
     }
-    if (deathHandled) {
-        return;
+    if (!deathHandled) {
+        deathHandled = true;
+        loseCash(loseMoneyOnDeath, percentOfMoneyLostOnDeath);
     }
-    deathHandled = true;
-    loseCash(loseMoneyOnDeath, percentOfMoneyLostOnDeath);
+    return true;
 }

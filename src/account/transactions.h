@@ -70,6 +70,7 @@ std::int64_t actionAmountCents(MoneyAction action);
 // the deposit menu withdraws what is not covered.
 bool actionCovered(MoneyAction action);
 // Takes cash once per death: the cash on hand divided by percentOfMoneyLostOnDeath
-// when loseMoneyOnDeath is set, nothing for a divisor of 0 or below.
-void applyDeathPenalty(bool loseMoneyOnDeath, std::int32_t percentOfMoneyLostOnDeath,
+// when loseMoneyOnDeath is set, nothing for a divisor of 0 or below. True while
+// the player is dead.
+bool applyDeathPenalty(bool loseMoneyOnDeath, std::int32_t percentOfMoneyLostOnDeath,
                        bool& deathHandled);

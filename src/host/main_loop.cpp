@@ -23,6 +23,7 @@ void startBankLoop(LoopState& state) {
     state.settings = readSettings();
     logSettings(state.settings);
     state.targetingPlayer = fetchTargetingPlayer();
+    state.sites.rules = siteRules(state.settings);
     const AccountLoad load = loadAccount();
     const AccountPair loaded{bankBalance, creditAmount};
     const RestoredPair restored = restoreUnsavedPair();
@@ -32,6 +33,7 @@ void startBankLoop(LoopState& state) {
     logAccountStart(load, loaded, restored.pairChanged);
     startSaveReport(restored.saveFailed);
     removeLeftoverBankBlips();
+    endLeftoverWaitFade(state.targetingPlayer);
 }
 
 namespace {
@@ -70,6 +72,12 @@ void countToAutosave(LoopState& state) {
     }
 }
 
+void stepWait(LoopState& state, bool closedAway, bool playerDead) {
+    const WaitChance chance{closedAway, state.sites.hourSeen, playerDead,
+                            state.menu.counterState == CounterState::Idle, state.playerPos};
+    stepWaitUntilMorning(state.waitStep, state.targetingPlayer, state.sites.rules, chance);
+}
+
 MenuPlayer menuPlayer(const LoopState& state, bool inReachOfACounter) {
     return MenuPlayer{state.playerPed,
                       state.targetingPlayer,
@@ -92,6 +100,7 @@ void runFrame(LoopState& state) {
     runTransactions(moneyPromptCompleted);
     recordUnsavedPair();
     sayPendingThanks(state.menu, state.playerPed);
+    bool closedAway = false;
     if (atCounter(state.playerPos)) {
         drawBalanceReadout(state.balanceText);
         if (lastSaveFailed()) {
@@ -100,10 +109,16 @@ void runFrame(LoopState& state) {
         limitDepositMenu(state.menu.counterState, moneyOptionCovered);
         removeBankBlips(state.sites);
     } else {
-        updateBankSites(state.sites);
+        closedAway = !updateBankSites(state.sites);
     }
-    applyDeathPenalty(state.settings.loseMoneyOnDeath, state.settings.percentOfMoneyLostOnDeath,
-                      state.deathHandled);
+    const bool playerDead =
+        applyDeathPenalty(state.settings.loseMoneyOnDeath,
+                          state.settings.percentOfMoneyLostOnDeath, state.deathHandled);
+    // Last in the frame, and only when switched on: off, the frame asks the game
+    // nothing it did not ask before.
+    if (state.settings.waitUntilMorning) {
+        stepWait(state, closedAway, playerDead);
+    }
 }
 
 void runBankLoop() {

@@ -52,6 +52,9 @@ struct Settings {
 inline constexpr const char* settingLoseMoneyOnDeath = "LOSE_MONEY_ON_DEATH";
 inline constexpr const char* settingPercentLostOnDeath = "PERCENT_OF_MONEY_LOST_ON_DEATH";
 
+// What the settings make of the bank sites: hours, doors and blips.
+SiteRules siteRules(const Settings& settings);
+
 // Reads every key; a missing or odd one keeps its default.
 Settings readSettings();
 // Each key's value in the log, what it means, and whether Banks.ini or the
