@@ -112,8 +112,8 @@ void runFrame(LoopState& state) {
         closedAway = !updateBankSites(state.sites);
     }
     const bool playerDead =
-        applyDeathPenalty(state.settings.loseMoneyOnDeath,
-                          state.settings.percentOfMoneyLostOnDeath, state.deathHandled);
+        applyDeathPenalty(state.settings.loseMoneyOnDeath, state.settings.percentOfMoneyLostOnDeath,
+                          state.deathHandled);
     // Last in the frame, and only when switched on: off, the frame asks the game
     // nothing it did not ask before.
     if (state.settings.waitUntilMorning) {

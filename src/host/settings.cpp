@@ -54,18 +54,18 @@ void logKey(const char* key, bool fileFound, const Settings& settings,
 // interim: one key of another section, its default kept for a value out of range.
 std::int32_t readInterim(const char* section, const char* key, std::int32_t defaultValue,
                          std::int32_t low, std::int32_t high) {
-    const auto value = static_cast<std::int32_t>(
-        GetPrivateProfileIntA(section, key, defaultValue, settingsPath));
+    const auto value =
+        static_cast<std::int32_t>(GetPrivateProfileIntA(section, key, defaultValue, settingsPath));
     return value >= low && value <= high ? value : defaultValue;
 }
 
 // interim: the keys of [HOURS] and [MAP], until the reader of every key lands.
 void readSiteKeys(Settings& settings) {
-    settings.openHour = readInterim("HOURS", "OPEN_HOUR", firstOpenHour, 0, 23); // interim
-    settings.lastOpenHour = readInterim("HOURS", "LAST_OPEN_HOUR", lastOpenHour, 0, 23); // interim
-    settings.lockDoors = readInterim("HOURS", "LOCK_DOORS", 1, 0, 1) != 0;               // interim
+    settings.openHour = readInterim("HOURS", "OPEN_HOUR", firstOpenHour, 0, 23);          // interim
+    settings.lastOpenHour = readInterim("HOURS", "LAST_OPEN_HOUR", lastOpenHour, 0, 23);  // interim
+    settings.lockDoors = readInterim("HOURS", "LOCK_DOORS", 1, 0, 1) != 0;                // interim
     settings.waitUntilMorning = readInterim("HOURS", "WAIT_UNTIL_MORNING", 0, 0, 1) != 0; // interim
-    settings.showBlips = readInterim("MAP", "SHOW_BLIPS", 1, 0, 1) != 0;                 // interim
+    settings.showBlips = readInterim("MAP", "SHOW_BLIPS", 1, 0, 1) != 0;                  // interim
 }
 } // namespace
 

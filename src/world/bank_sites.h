@@ -43,7 +43,8 @@ constexpr std::int32_t lastClockHour = 23;
 // What the settings make of the sites, fixed at start-up.
 struct SiteRules {
     std::int32_t openHour = firstOpenHour; // the first open hour
-    std::int32_t lastOpenHour = ::lastOpenHour; // the last open hour; before openHour: across midnight
+    std::int32_t lastOpenHour =
+        ::lastOpenHour;    // the last open hour; before openHour: across midnight
     bool lockDoors = true; // false: Teller never sets a door's state
     bool showBlips = true; // false: Teller places no blip and keeps none
 };
