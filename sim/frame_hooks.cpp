@@ -1,5 +1,6 @@
 #include "sim/frame_hooks.h"
 
+#include "sim/dispatch.h"
 #include "sim/game_strings.h"
 #include "sim/sim.h"
 
@@ -16,8 +17,8 @@ void moveAlongWalk(World& world) {
 
 } // namespace
 
-// Completions reported, the walk moved, last frame's draws and dictionary counts
-// forgotten.
+// Completions reported, the walk moved, the fade carried on, last frame's draws and dictionary
+// counts forgotten.
 void beginFrame(World& world) {
     VisitWorld& visit = world.visit;
     for (SimPrompt& prompt : visit.prompts) {
@@ -25,6 +26,7 @@ void beginFrame(World& world) {
         prompt.pendingCompletion = false;
     }
     moveAlongWalk(world);
+    advanceFade(world);
     if (visit.dictionaryRequested) {
         visit.dictionaryLoaded = true;
         visit.dictionaryRequested = false;

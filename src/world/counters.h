@@ -18,19 +18,20 @@ struct CounterSpot {
 
 // Counters A, B, C and D, in this order; a later match wins a tie. A row added
 // here is a counter with a blip, and the simulated game gives it a clerk.
+// Columns: anchor, reach, wait reach, stand spot, stand heading, town.
+// clang-format off: one counter a line
 inline constexpr CounterSpot counterSpots[] = {
-    // A
-    {{-307.64932f, 776.6514f, 118.762f},
-     4.3f,
-     15.0f,
-     {-308.599f, 775.953f, 118.702f},
-     198,
-     "Valentine"},
-    // B
+    /* A */ {{-307.64932f, 776.6514f, 118.762f},
+             4.3f,
+             15.0f,
+             {-308.599f, 775.953f, 118.702f},
+             198,
+             "Valentine"},
+    /* B */
     {{-812.822f, -1277.791f, 43.638f}, 4.0f, 15.0f, {-813.2f, -1277.49f, 43.638f}, 1, "Blackwater"},
-    // C
+    /* C */
     {{1293.144f, -1302.514f, 77.041f}, 6.0f, 15.0f, {1294.182f, -1303.1f, 77.042f}, 143, "Rhodes"},
-    // D
+    /* D */
     {{2643.956f, -1292.622f, 52.25f},
      6.5f,
      15.0f,
@@ -38,6 +39,7 @@ inline constexpr CounterSpot counterSpots[] = {
      199,
      "Saint Denis"},
 };
+// clang-format on
 // How many counters there are.
 constexpr int counterCount = static_cast<int>(sizeof counterSpots / sizeof counterSpots[0]);
 

@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
+#include <cstdio>
 
 namespace scenario {
 namespace {
@@ -172,6 +174,79 @@ void frame(Run& run, const Action& a) {
                         "frame " + std::to_string(sim::world().frame));
 }
 
+constexpr const char* screenFaded = "faded";
+constexpr const char* screenFading = "fading";
+constexpr const char* screenClear = "clear";
+
+bool parseScreen(LineParser& p, Action& a) {
+    const Named<const char*> states[] = {
+        {screenFaded, screenFaded}, {screenFading, screenFading}, {screenClear, screenClear}};
+    return oneOf(p, a.screen, states);
+}
+
+const char* screenName(sim::ScreenFade fade) {
+    switch (fade) {
+    case sim::ScreenFade::Clear:
+        return screenClear;
+    case sim::ScreenFade::Dark:
+        return screenFaded;
+    case sim::ScreenFade::FadingOut:
+    case sim::ScreenFade::FadingIn:
+        break;
+    }
+    return screenFading;
+}
+
+// Faded is fully dark and clear fully clear; a fade under way, out or in, is fading.
+void screen(Run& run, const Action& a) {
+    teller::expectEqual(run, std::string("screen ") + a.screen,
+                        std::string("screen ") + screenName(sim::world().screen.fade));
+}
+
+bool parseControl(LineParser& p, Action& a) {
+    const Named<bool> states[] = {{"on", true}, {"off", false}};
+    return oneOf(p, a.control, states);
+}
+
+void control(Run& run, const Action& a) {
+    const auto name = [](bool on) { return std::string("control ") + (on ? "on" : "off"); };
+    teller::expectEqual(run, name(a.control), name(sim::world().player.hasControl));
+}
+
+// Two digits of hour (00 to 23), a colon, two of minute (00 to 59).
+bool parseClock(LineParser& p, Action& a) {
+    static const char* hint = "write the clock's hour and minute, as 06:00";
+    const Token* token = p.peek();
+    if (token == nullptr) {
+        return p.fail(p.columnHere(), "missing time", hint);
+    }
+    const std::string& t = token->text;
+    int hour = -1;
+    int minute = -1;
+    const bool shaped = !token->quoted && t.size() == 5 && t[2] == ':' &&
+                        std::from_chars(t.data(), t.data() + 2, hour).ptr == t.data() + 2 &&
+                        std::from_chars(t.data() + 3, t.data() + 5, minute).ptr == t.data() + 5;
+    if (!shaped || hour < 0 || hour > 23 || minute < 0 || minute > 59) {
+        return p.fail(token->column, "bad time \"" + t + "\"", hint);
+    }
+    ++p.next;
+    a.number = hour * 60 + minute;
+    return true;
+}
+
+std::string clockText(std::int64_t minutes) {
+    char text[16];
+    std::snprintf(text, sizeof text, "clock %02d:%02d", static_cast<int>(minutes / 60),
+                  static_cast<int>(minutes % 60));
+    return text;
+}
+
+void clock(Run& run, const Action& a) {
+    const sim::SitesWorld& sites = sim::world().sites;
+    teller::expectEqual(run, clockText(a.number),
+                        clockText(std::int64_t{sites.clockHour} * 60 + sites.clockMinute));
+}
+
 const CheckRow checks[] = {
     {"offered", "offered PROMPT ...", "each of these prompts is offered", parseSomePrompts,
      offered},
@@ -199,6 +274,14 @@ const CheckRow checks[] = {
      parseSaid, said},
     {"task", "task none|walking|scenario", "the player's task", parseTask, task},
     {"frame", "frame N", "the frame count", parseFrame, frame},
+    {"screen", "screen faded|fading|clear",
+     "the screen: `faded` (fully dark) once a fade out has run its whole duration, `clear` once "
+     "a fade in has, `fading` while a fade out or in is under way; the simulated game counts a "
+     "fade's duration in its frames (`framesPerSecond` in `sim/world.h`)",
+     parseScreen, screen},
+    {"control", "control on|off", "whether the player has control (`SET_PLAYER_CONTROL`)",
+     parseControl, control},
+    {"clock", "clock HH:MM", "the clock's hour and minute", parseClock, clock},
 };
 
 } // namespace

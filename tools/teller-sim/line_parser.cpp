@@ -262,10 +262,17 @@ bool place(LineParser& p, Place& target) {
         if (!counterLetter(p, target.counter)) {
             return false;
         }
-        target.kind = p.word("stand") ? Place::Kind::StandSpot : Place::Kind::Counter;
+        if (p.word("stand")) {
+            target.kind = Place::Kind::StandSpot;
+        } else if (p.word("door")) {
+            target.kind = Place::Kind::Door;
+        } else {
+            target.kind = Place::Kind::Counter;
+        }
         return true;
     }
-    const char* hint = "write a counter's letter (optionally \"stand\"), away, or x y z";
+    const char* hint =
+        "write a counter's letter (optionally \"stand\" or \"door\"), away, or x y z";
     for (float* coordinate : {&target.point.x, &target.point.y, &target.point.z}) {
         const Token* number = p.peek();
         if (number == nullptr) {

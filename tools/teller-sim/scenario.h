@@ -47,6 +47,8 @@ struct Action {
     Doors doors = Doors::Untouched;           // expect doors
     sim::Activity task = sim::Activity::None; // expect task
     std::optional<bool> daytimeOnly;          // expect blips: the mark asked about, if any
+    const char* screen = "clear";             // expect screen: faded, fading or clear
+    bool control = true;                      // expect control: on or off
     bool none = false;                        // expect hud, file, kept; until hud: "none"
 };
 
