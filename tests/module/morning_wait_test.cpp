@@ -7,6 +7,7 @@
 #include "sim/player.h"
 #include "support/fixture.h"
 #include "support/log_lines.h"
+#include "support/visit.h"
 #include "ui/prompt_table.h"
 #include "ui/prompts.h"
 #include "world/morning_wait.h"
@@ -134,6 +135,18 @@ INSTANTIATE_TEST_SUITE_P(
                   doorOf(0), false, true},
         OfferCase{"SwitchedOff", nullptr, 2, doorOf(0), false, false}),
     caseName<OfferCase>);
+
+// A deposit menu left open offers "Cash-out $200" on the wait's control: one
+// press would complete both, so the wait waits until no menu is open.
+TEST_F(MorningWaitTest, NotOfferedWhileACounterMenuIsOpen) {
+    start(waitOn, 2, doorOf(0));
+    visitCounter(0);
+    openDepositMenu();
+    placePlayer(doorOf(0));
+    sim::runFrame();
+    ASSERT_TRUE(isOffered(promptText(PromptKey::CashOut200)));
+    EXPECT_TRUE(isNotOffered(waitText));
+}
 
 // ---- the wait -----------------------------------------------------------------
 
