@@ -23,6 +23,10 @@ constexpr std::uint64_t AdvanceClockTimeTo = 0x0184750AE88D0B1D; // ADVANCE_CLOC
 // the lengths of the game's own wait.
 constexpr std::int32_t waitFadeOutMilliseconds = 2000;
 constexpr std::int32_t waitFadeInMilliseconds = 1500;
+// The frames a wait waits for the screen to be dark before it gives up: another
+// script may fade the screen in meanwhile, and the player must not be left
+// without control. Ten seconds at 60 frames a second, well past the fade.
+constexpr std::int32_t waitGiveUpFrames = 600;
 
 // The record of a fade under way: a run that ends while the screen is dark (a
 // restart of the script, a hot reload) leaves it, and the next run fades the
@@ -31,8 +35,9 @@ inline constexpr ProcessRecord waitFadeRecord{"TELLER_WAIT_FADE", 0};
 
 // The wait as the loop keeps it from frame to frame.
 struct MorningWait {
-    bool fading = false;       // the control is taken and the screen fades out or is dark
-    std::int32_t fromHour = 0; // the clock hour in which the wait began, for the log
+    bool fading = false;           // the control is taken and the screen fades out or is dark
+    std::int32_t fromHour = 0;     // the clock hour in which the wait began, for the log
+    std::int32_t framesWaited = 0; // frames since the fade out began, up to waitGiveUpFrames
 };
 
 // The wait begins: the control is taken and the screen fades out.
@@ -40,7 +45,8 @@ void beginMorningWait(MorningWait& wait, PlayerId player, std::int32_t fromHour,
                       std::int32_t openHour);
 // A frame of a wait under way: once the screen is dark, the clock moves on to
 // openHour and the screen fades in with the control given back. A player seen
-// dead ends the wait at once, the clock left as it is.
+// dead, or a screen not dark after waitGiveUpFrames, ends the wait at once, the
+// clock left as it is.
 void continueMorningWait(MorningWait& wait, PlayerId player, std::int32_t openHour,
                          bool playerDead);
 // At start-up: a fade the run before left under way is ended, the screen faded

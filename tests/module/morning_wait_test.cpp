@@ -179,6 +179,26 @@ TEST_F(MorningWaitTest, TheFadeMovesTheClockOnToTheOpeningHour) {
     EXPECT_THAT(logLines(workDir), testing::Contains(HasSubstr("Waiting until morning")));
 }
 
+// Another script fades the screen in while it fades out: it never goes dark,
+// and the wait gives up, the control given back, rather than leave the player
+// standing without it.
+TEST_F(MorningWaitTest, AScreenThatNeverGoesDarkGivesTheControlBack) {
+    start(waitOn, 2, doorOf(0));
+    ASSERT_EQ(sim::complete(waitText), sim::Outcome::Done);
+    sim::runFrames(5);
+    sim::world().screen.fade = sim::ScreenFade::Clear;
+    sim::world().screen.framesLeft = 0;
+    sim::runFrames(waitGiveUpFrames - 6);
+    EXPECT_FALSE(sim::world().player.hasControl);
+    sim::runFrame();
+    EXPECT_THAT(waitCallsOf(frame()), ElementsAre(ElementsAre(fadeIn, 1500u),
+                                                  ElementsAre(setPlayerControl, 0u, 1u, 0u, 0u)));
+    EXPECT_TRUE(sim::world().player.hasControl);
+    EXPECT_EQ(sim::world().sites.clockHour, 2);
+    EXPECT_FALSE(fadeRecorded());
+    EXPECT_THAT(logLines(workDir), testing::Contains(HasSubstr("the wait is given up")));
+}
+
 // A completion reported once the banks have opened (the hour turned between
 // the frame that offered it and the one that reports it) starts no wait.
 TEST_F(MorningWaitTest, ACompletionAfterOpeningStartsNoWait) {
