@@ -31,6 +31,16 @@ void endFade(MorningWait& wait, PlayerId player) {
     dropFadeRecord();
 }
 
+// Another script may have faded the screen in: the control comes back anyway.
+void giveUp(MorningWait& wait, PlayerId player) {
+    endFade(wait, player);
+    LogLine line;
+    line << "Waiting until morning: the screen did not go dark in "
+         << std::int64_t{waitGiveUpFrames}
+         << " frames, so the wait is given up; the clock stays as it is";
+    writeLog(line);
+}
+
 LogLine& appendHour(LogLine& line, std::int32_t hour) {
     return line << std::int64_t{hour} << ":00";
 }
@@ -43,6 +53,7 @@ void beginMorningWait(MorningWait& wait, PlayerId player, std::int32_t fromHour,
     callVoid(native::ScreenFadeOut, waitFadeOutMilliseconds);
     wait.fading = true;
     wait.fromHour = fromHour;
+    wait.framesWaited = 0;
     keepFadeRecord();
     LogLine line;
     line << "Waiting until morning: the banks are closed in the hour of ";
@@ -65,6 +76,9 @@ void continueMorningWait(MorningWait& wait, PlayerId player, std::int32_t openHo
         return;
     }
     if (callInt(native::ScreenFadedOut) == 0) {
+        if (++wait.framesWaited >= waitGiveUpFrames) {
+            giveUp(wait, player);
+        }
         return;
     }
     callVoid(native::AdvanceClockTimeTo, openHour, 0, 0);
@@ -77,7 +91,7 @@ void endLeftoverWaitFade(PlayerId player) {
     if (taken.found != RecordFound::Taken && !fadeUnderWay) {
         return;
     }
-    MorningWait wait{true, 0};
+    MorningWait wait{true, 0, 0};
     endFade(wait, player);
     LogLine line;
     line << "The run before ended while waiting until morning: the screen fades in and the "
