@@ -174,33 +174,16 @@ void frame(Run& run, const Action& a) {
                         "frame " + std::to_string(sim::world().frame));
 }
 
-constexpr const char* screenFaded = "faded";
-constexpr const char* screenFading = "fading";
-constexpr const char* screenClear = "clear";
-
 bool parseScreen(LineParser& p, Action& a) {
     const Named<const char*> states[] = {
-        {screenFaded, screenFaded}, {screenFading, screenFading}, {screenClear, screenClear}};
+        {"faded", "faded"}, {"fading", "fading"}, {"clear", "clear"}};
     return oneOf(p, a.screen, states);
-}
-
-const char* screenName(sim::ScreenFade fade) {
-    switch (fade) {
-    case sim::ScreenFade::Clear:
-        return screenClear;
-    case sim::ScreenFade::Dark:
-        return screenFaded;
-    case sim::ScreenFade::FadingOut:
-    case sim::ScreenFade::FadingIn:
-        break;
-    }
-    return screenFading;
 }
 
 // Faded is fully dark and clear fully clear; a fade under way, out or in, is fading.
 void screen(Run& run, const Action& a) {
     teller::expectEqual(run, std::string("screen ") + a.screen,
-                        std::string("screen ") + screenName(sim::world().screen.fade));
+                        std::string("screen ") + teller::screenName(sim::world().screen.fade));
 }
 
 bool parseControl(LineParser& p, Action& a) {

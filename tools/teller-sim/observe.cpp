@@ -120,7 +120,22 @@ Snapshot capture() {
     s.task = taskName(world.visit.playerTask.activity);
     s.spoken = world.visit.spoken.size();
     s.lastSpoken = world.visit.spoken.empty() ? "" : world.visit.spoken.back().text;
+    s.screen = screenName(world.screen.fade);
+    s.hasControl = world.player.hasControl;
     return s;
+}
+
+const char* screenName(sim::ScreenFade fade) {
+    switch (fade) {
+    case sim::ScreenFade::Clear:
+        return "clear";
+    case sim::ScreenFade::Dark:
+        return "faded";
+    case sim::ScreenFade::FadingOut:
+    case sim::ScreenFade::FadingIn:
+        break;
+    }
+    return "fading";
 }
 
 namespace {
@@ -171,6 +186,12 @@ std::vector<std::string> changes(const Snapshot& before, const Snapshot& after) 
     }
     if (before.task != after.task) {
         lines.push_back("player's task: " + after.task);
+    }
+    if (before.screen != after.screen) {
+        lines.push_back("screen: " + after.screen);
+    }
+    if (before.hasControl != after.hasControl) {
+        lines.push_back(after.hasControl ? "player: has control" : "player: no control");
     }
     if (after.spoken > before.spoken) {
         lines.push_back("player says: " + after.lastSpoken);

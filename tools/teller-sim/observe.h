@@ -25,6 +25,8 @@ struct Snapshot {
     std::string task;  // "none", "walking", "scenario"
     std::size_t spoken = 0;
     std::string lastSpoken;
+    std::string screen;     // "clear", "fading", "faded"
+    bool hasControl = true; // whether the player has control
 };
 
 Snapshot capture();
@@ -47,5 +49,7 @@ const char* doorsName(scenario::Doors doors);
 // "none", "walking", "scenario": the words of `expect task`.
 const char* taskName(sim::Activity activity);
 int spokenCount(const std::string& line);
+// "clear", "fading" (out or in), "faded" (fully dark): the words of `expect screen`.
+const char* screenName(sim::ScreenFade fade);
 
 } // namespace teller
