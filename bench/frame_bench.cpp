@@ -83,6 +83,14 @@ void nightAway(LoopState& loop) {
     loop.sites.closedFrames = 500;
 }
 
+// Closed hours at a bank's door with "Wait until morning" switched on: the
+// prompt offered and its completion asked in every frame.
+void nightAtDoorWaitOn(LoopState& loop) {
+    nightAway(loop);
+    stub::answers.distance = 10.0f; // beyond every counter's reach, within the wait's
+    loop.settings.waitUntilMorning = true;
+}
+
 // Keeps the autosave away, so that a steady state is measured without it; the
 // save frame is measured on its own.
 void noSave(LoopState& loop) {
@@ -163,6 +171,7 @@ void BM_BareNativeRoundTrip(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(measureFrames, idle_away, FrameState{farFromCounters, noSave});
 BENCHMARK_CAPTURE(measureFrames, night_away, FrameState{nightAway, noSave});
+BENCHMARK_CAPTURE(measureFrames, night_at_door_wait_on, FrameState{nightAtDoorWaitOn, noSave});
 BENCHMARK_CAPTURE(measureFrames, deposit_menu_at_counter, FrameState{atCounterDepositMenu, noSave});
 BENCHMARK_CAPTURE(measureFrames, credit_menu_at_counter, FrameState{atCounterCreditMenu, noSave});
 BENCHMARK_CAPTURE(measureFrames, walking_up, FrameState{walkingUp, noSave});

@@ -12,8 +12,10 @@ std::span<const BankCounter> bankCounters() {
         std::vector<BankCounter> made;
         for (int i = 0; i < counterCount; ++i) {
             const CounterSpot& spot = counterSpots[i];
+            const Vec3 door{spot.anchor.x + doorFromAnchor.x, spot.anchor.y + doorFromAnchor.y,
+                            spot.anchor.z + doorFromAnchor.z};
             made.push_back({spot.anchor, spot.reach, spot.standSpot, spot.standHeading,
-                            firstClerk + i, firstClerkPromptGroup + i});
+                            firstClerk + i, firstClerkPromptGroup + i, door});
         }
         return made;
     }();

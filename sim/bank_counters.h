@@ -18,7 +18,11 @@ struct BankCounter {
     std::int32_t heading;          // the player's heading there, whole degrees
     Entity clerk;                  // the clerk's handle
     std::int32_t clerkPromptGroup; // the clerk's prompt group
+    Vec3 door;                     // the bank's front door: out of reach, within the wait's reach
 };
+// Where each bank's front door stands from its counter's anchor: about 10 m off,
+// beyond the counter's reach and within the reach of the wait until morning.
+constexpr Vec3 doorFromAnchor{7.0f, 7.0f, 0.0f};
 // The handle of the first counter's clerk; the others follow in counter order.
 constexpr Entity firstClerk = handleOf(HandleKind::Character, 0x3001);
 // The prompt group of the first counter's clerk; the others follow likewise.

@@ -17,7 +17,7 @@ const std::unordered_map<std::uint64_t, const NativeSpec*>& nativeIndex() {
     static const auto index = [] {
         std::unordered_map<std::uint64_t, const NativeSpec*> map;
         for (auto table : {coreNatives(), siteNatives(), promptNatives(), pedNatives(),
-                           cashNatives(), hudNatives(), feedNatives()}) {
+                           cashNatives(), hudNatives(), feedNatives(), screenNatives()}) {
             for (const NativeSpec& spec : table) {
                 map.emplace(spec.hash, &spec);
             }

@@ -52,6 +52,11 @@ std::span<const NativeSpec> cashNatives();
 std::span<const NativeSpec> hudNatives();
 // The transaction feed.
 std::span<const NativeSpec> feedNatives();
+// The screen's fade and the player's control.
+std::span<const NativeSpec> screenNatives();
+
+// A frame of the game's frame time passes for the screen's fade (natives_screen.cpp).
+void advanceFade(World& world);
 
 // The native with this hash, or null for one the game does not know.
 const NativeSpec* findNative(std::uint64_t hash);

@@ -67,6 +67,11 @@
     X(GiveCashSecondArgument, "cash given with a second argument other than 1")                    \
     X(NegativeCashTake, "asked to take a negative amount of cash")                                 \
     X(OtherPlayersDeath, "death asked for a player other than the player")                         \
+    X(OtherPlayersControl, "player control set for a player other than the player")                \
+    X(ControlNotOnOff, "player control set with a value other than true or false")                 \
+    X(ControlFlags, "player control set with flags other than 0 and false")                        \
+    /* The screen. */                                                                              \
+    X(NegativeFadeDuration, "a screen fade given a negative duration")                             \
     /* The clock, doors and blips. */                                                              \
     X(UnknownDoor, "door state set for a door the game does not know")                             \
     X(BlipNeverMade, "a blip native given a handle the game never made")                           \

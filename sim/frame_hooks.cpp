@@ -1,5 +1,6 @@
 #include "sim/frame_hooks.h"
 
+#include "sim/dispatch.h"
 #include "sim/game_strings.h"
 #include "sim/sim.h"
 #include "sim/world_sites.h"
@@ -17,8 +18,8 @@ void moveAlongWalk(World& world) {
 
 } // namespace
 
-// Completions reported, the walk moved, the clock run on, last frame's draws and dictionary counts
-// forgotten.
+// Completions reported, the walk moved, the clock run on, the fade carried on, last frame's
+// draws and dictionary counts forgotten.
 void beginFrame(World& world) {
     VisitWorld& visit = world.visit;
     for (SimPrompt& prompt : visit.prompts) {
@@ -27,6 +28,7 @@ void beginFrame(World& world) {
     }
     moveAlongWalk(world);
     runClock(world);
+    advanceFade(world);
     if (visit.dictionaryRequested) {
         visit.dictionaryLoaded = true;
         visit.dictionaryRequested = false;

@@ -54,6 +54,10 @@ Place standSpotPlace(int counter) {
     return Place{Place::Kind::StandSpot, counter, Vec3{}};
 }
 
+Place doorPlace(int counter) {
+    return Place{Place::Kind::Door, counter, Vec3{}};
+}
+
 Place awayPlace() {
     return Place{};
 }
@@ -68,6 +72,8 @@ Vec3 positionOf(const Place& place) {
         return counterAt(place.counter).anchor;
     case Place::Kind::StandSpot:
         return counterAt(place.counter).standSpot;
+    case Place::Kind::Door:
+        return counterAt(place.counter).door;
     case Place::Kind::Point:
         return place.point;
     case Place::Kind::Away:
@@ -81,6 +87,9 @@ void placePlayer(const Place& place) {
 }
 
 Outcome walkTo(const Place& place, std::int64_t maxFrames, const FrameDriver& driver) {
+    if (!world().player.hasControl) {
+        return Outcome::NoControl;
+    }
     const Vec3 goal = positionOf(place);
     for (std::int64_t played = 0;
          !stepToward(world().player.position, goal, world().visit.walkStepPerFrame); ++played) {
@@ -166,6 +175,9 @@ Outcome complete(const std::string& text, const FrameDriver& driver) {
 }
 
 Outcome completeTogether(const std::vector<std::string>& texts, const FrameDriver& driver) {
+    if (!world().player.hasControl) {
+        return Outcome::NoControl;
+    }
     for (const std::string& text : texts) {
         if (!offered(text)) {
             return Outcome::NotOffered;
@@ -181,6 +193,9 @@ Outcome completeTogether(const std::vector<std::string>& texts, const FrameDrive
 // The game does not ask which prompt a press was meant for: each prompt offered on
 // the control sees it.
 Outcome pressControl(const std::string& control, const FrameDriver& driver) {
+    if (!world().player.hasControl) {
+        return Outcome::NoControl;
+    }
     bool any = false;
     for (SimPrompt& prompt : world().visit.prompts) {
         if (prompt.offeredAtYield && prompt.control == control) {
@@ -206,6 +221,9 @@ std::string controlOf(const std::string& text) {
 // A text offered twice (a prompt an unloaded copy of the plug-in left on) is
 // completed on the most recently registered prompt: the current run's.
 bool completePrompt(const std::string& text) {
+    if (!world().player.hasControl) {
+        return false;
+    }
     auto& prompts = world().visit.prompts;
     for (auto prompt = prompts.rbegin(); prompt != prompts.rend(); ++prompt) {
         if (prompt->text == text && prompt->offeredAtYield) {

@@ -27,6 +27,7 @@ enum class Outcome {
     NotOffered, // a prompt to complete was not offered: nothing completed, no frame played
     OutOfTime,  // the frames allowed were played and what was waited for did not happen
     Stopped,    // a frame could not be played
+    NoControl,  // the player has no control (SET_PLAYER_CONTROL): nothing done, no frame played
 };
 
 // Plays one frame through the driver.
@@ -36,7 +37,7 @@ bool playFrames(std::int64_t count, const FrameDriver& driver = {});
 
 // Where the player can be put or sent.
 struct Place {
-    enum class Kind { Counter, StandSpot, Away, Point } kind = Kind::Away; // which kind of place
+    enum class Kind { Counter, StandSpot, Door, Away, Point } kind = Kind::Away; // which kind
     int counter = 0; // the counter's row in counterSpots: 0 to 3 for A to D
     Vec3 point{};    // for Kind::Point
 };
@@ -44,6 +45,8 @@ struct Place {
 Place counterPlace(int counter);
 // At the counter's stand spot.
 Place standSpotPlace(int counter);
+// At the front door of the counter's bank: away from the counter, near enough to wait.
+Place doorPlace(int counter);
 // Far from every counter.
 Place awayPlace();
 // At this point.
@@ -54,7 +57,8 @@ Vec3 positionOf(const Place& place);
 // Puts the player there at once.
 void placePlayer(const Place& place);
 // The player walks there at walking pace, a step before each frame, until there;
-// the frame of the last step is not played. OutOfTime after maxFrames frames.
+// the frame of the last step is not played. OutOfTime after maxFrames frames;
+// NoControl, not a step taken, while the player has no control.
 Outcome walkTo(const Place& place, std::int64_t maxFrames, const FrameDriver& driver = {});
 
 // What the player can target.
@@ -91,16 +95,18 @@ bool offered(const std::string& text);
 // Completes the offered prompt with this text and plays the frame that reports it.
 Outcome complete(const std::string& text, const FrameDriver& driver = {});
 // Completes all these in one frame and plays it; none is completed unless all are
-// offered (NotOffered).
+// offered (NotOffered) and the player has control (NoControl).
 Outcome completeTogether(const std::vector<std::string>& texts, const FrameDriver& driver = {});
 // Presses (or holds) a control, as a player does: every prompt offered on it is
 // completed, whatever its text, and the frame that reports them is played.
-// NotOffered, with no frame played, when no offered prompt uses the control.
+// NotOffered, with no frame played, when no offered prompt uses the control;
+// NoControl while the player has none.
 Outcome pressControl(const std::string& control, const FrameDriver& driver = {});
 // The control beside the offered prompt with this text; "" when it is not offered.
 std::string controlOf(const std::string& text);
 // Completes the prompt without playing a frame (the newest of its text, if two
-// are offered); false if it is not offered. The next frame reports it.
+// are offered); false if it is not offered or the player has no control. The
+// next frame reports it.
 bool completePrompt(const std::string& text);
 // Reports a completion in the next frame whether or not the prompt is offered: for
 // prompts that no menu offers yet. The newest of its text; false if none has it.

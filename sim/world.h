@@ -44,6 +44,33 @@ struct PlayerState {
     // The player's earlier characters: their handles name nothing any more.
     std::vector<Ped> formerPeds;
     std::int64_t formerPedCalls = 0; // natives given one of them, which the game ignored
+    // Whether the player can act: without control they neither walk nor complete
+    // a prompt, as SET_PLAYER_CONTROL leaves them.
+    bool hasControl = true;
+};
+
+// The game's frame time: the simulated game plays this many frames a second, and
+// counts every duration it is given (a screen fade) in them.
+constexpr std::int32_t framesPerSecond = 30;
+// How many frames a duration in milliseconds takes, a part of a frame rounded up.
+constexpr std::int64_t framesOf(std::int32_t milliseconds) {
+    return (std::int64_t{milliseconds} * framesPerSecond + 999) / 1000;
+}
+
+// What the screen shows: the game's world, or a fade to black and back.
+enum class ScreenFade : std::uint8_t {
+    Clear,     // the world is seen
+    FadingOut, // darkening, for framesLeft more frames
+    Dark,      // faded out
+    FadingIn,  // brightening, for framesLeft more frames
+};
+
+// The screen's fade.
+struct ScreenWorld {
+    ScreenFade fade = ScreenFade::Clear;  // where the fade stands
+    std::int64_t framesLeft = 0;          // frames until the fade under way is done
+    std::int32_t fadeOutMilliseconds = 0; // the duration of the latest fade out, as given
+    std::int32_t fadeInMilliseconds = 0;  // the duration of the latest fade in, as given
 };
 
 // Whether the handle is one of the player's earlier characters.
@@ -66,6 +93,7 @@ struct World {
     PlayerState player;      // the player
     SitesWorld sites;        // the clock, doors and blips
     ThreadsWorld threads;    // the script threads
+    ScreenWorld screen;      // the screen's fade
 
     // Loud failures: anything the real game would not accept (sim/faults.h).
     std::vector<RaisedFault> faults;

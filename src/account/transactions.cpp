@@ -254,15 +254,15 @@ std::int32_t weeklyRateDollars() {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(share, 1, debt));
 }
 
-void applyDeathPenalty(bool loseMoneyOnDeath, std::int32_t percentOfMoneyLostOnDeath,
+bool applyDeathPenalty(bool loseMoneyOnDeath, std::int32_t percentOfMoneyLostOnDeath,
                        bool& deathHandled) {
     if (!playerIsDead()) {
         deathHandled = false;
-        return;
+        return false;
     }
-    if (deathHandled) {
-        return;
+    if (!deathHandled) {
+        deathHandled = true;
+        loseCash(loseMoneyOnDeath, percentOfMoneyLostOnDeath);
     }
-    deathHandled = true;
-    loseCash(loseMoneyOnDeath, percentOfMoneyLostOnDeath);
+    return true;
 }

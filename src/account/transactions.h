@@ -94,6 +94,7 @@ bool actionCovered(MoneyAction action);
 // up, at least $1 and at most the debt; 0 while no debt is recorded.
 std::int32_t weeklyRateDollars();
 // Takes cash once per death: the cash on hand divided by percentOfMoneyLostOnDeath
-// when loseMoneyOnDeath is set, nothing for a divisor of 0 or below.
-void applyDeathPenalty(bool loseMoneyOnDeath, std::int32_t percentOfMoneyLostOnDeath,
+// when loseMoneyOnDeath is set, nothing for a divisor of 0 or below. True while
+// the player is dead.
+bool applyDeathPenalty(bool loseMoneyOnDeath, std::int32_t percentOfMoneyLostOnDeath,
                        bool& deathHandled);

@@ -31,6 +31,7 @@ void startBankLoop(LoopState& state) {
     logSettings(state.settings);
     setMoneyTerms(moneyTermsOf(state.settings));
     state.targetingPlayer = fetchTargetingPlayer();
+    state.sites.rules = siteRules(state.settings);
     const AccountLoad load = loadAccount();
     const AccountPair loaded{bankBalance, creditAmount,
                              state.settings.offerCredits ? interestDueDay : 0};
@@ -45,6 +46,7 @@ void startBankLoop(LoopState& state) {
     logAccountStart(load, loaded, restored.pairChanged);
     startSaveReport(restored.saveFailed);
     removeLeftoverBankBlips();
+    endLeftoverWaitFade(state.targetingPlayer);
 }
 
 namespace {
@@ -90,6 +92,12 @@ CreditRules creditRules(const Settings& settings) {
     return CreditRules{settings.offerCredits, moneyOptionCovered};
 }
 
+void stepWait(LoopState& state, bool closedAway, bool playerDead) {
+    const WaitChance chance{closedAway, state.sites.hourSeen, playerDead,
+                            state.menu.counterState == CounterState::Idle, state.playerPos};
+    stepWaitUntilMorning(state.waitStep, state.targetingPlayer, state.sites.rules, chance);
+}
+
 MenuPlayer menuPlayer(const LoopState& state, bool inReachOfACounter) {
     return MenuPlayer{state.playerPed,
                       state.targetingPlayer,
@@ -114,6 +122,7 @@ void runFrame(LoopState& state) {
     runTransactions(moneyPromptCompleted);
     recordUnsavedPair();
     sayPendingThanks(state.menu, state.playerPed);
+    bool closedAway = false;
     if (atCounter(state.playerPos)) {
         drawBalanceReadout(state.balanceText);
         drawDebtLine(state.debtText);
@@ -123,10 +132,16 @@ void runFrame(LoopState& state) {
         limitDepositMenu(state.menu.counterState, moneyOptionCovered);
         removeBankBlips(state.sites);
     } else {
-        updateBankSites(state.sites);
+        closedAway = !updateBankSites(state.sites);
     }
-    applyDeathPenalty(state.settings.loseMoneyOnDeath, state.settings.percentOfMoneyLostOnDeath,
-                      state.deathHandled);
+    const bool playerDead =
+        applyDeathPenalty(state.settings.loseMoneyOnDeath, state.settings.percentOfMoneyLostOnDeath,
+                          state.deathHandled);
+    // Last in the frame, and only when switched on: off, the frame asks the game
+    // nothing it did not ask before.
+    if (state.settings.waitUntilMorning) {
+        stepWait(state, closedAway, playerDead);
+    }
 }
 
 void runBankLoop() {

@@ -2,6 +2,7 @@
 // The script's whole life: start-up once, then one pass of the loop per frame.
 
 #include "host/settings.h"
+#include "host/wait_step.h"
 #include "native/types.h"
 #include "ui/counter_menu.h"
 #include "ui/hud.h"
@@ -26,6 +27,7 @@ struct LoopState {
     BalanceText balanceText;                         // the HUD text of this frame
     DebtText debtText;                               // the HUD's debt line of this frame
     bool deathHandled = false;                       // the death penalty's latch
+    WaitStep waitStep;                               // "Wait until morning", when it is on
 };
 
 // The start-up sequence: registers the prompts, fetches the game handles, reads the

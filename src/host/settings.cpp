@@ -212,6 +212,11 @@ void chooseShownTexts(const Settings& settings, ShownTextChoices& choices) {
     choices.saveWarning = settings.saveWarningText;
 }
 
+SiteRules siteRules(const Settings& settings) {
+    return SiteRules{settings.openHour, settings.lastOpenHour, settings.lockDoors,
+                     settings.showBlips};
+}
+
 void logSettings(const Settings& settings) {
     const bool fileFound = GetFileAttributesA(settingsPath) != INVALID_FILE_ATTRIBUTES;
     logKey(settingLoseMoneyOnDeath, fileFound, settings, appendLoseMeaning);

@@ -122,6 +122,9 @@ inline constexpr const char* settingPercentLostOnDeath = "PERCENT_OF_MONEY_LOST_
 // write it.
 bool readsSetting(const char* section, const char* key);
 
+// What the settings make of the bank sites: hours, doors and blips.
+SiteRules siteRules(const Settings& settings);
+
 // Reads every key; a missing or odd one keeps its default. It makes no native call,
 // so it can come before the prompts are registered with its texts.
 Settings readSettings();

@@ -26,7 +26,9 @@ enum class PromptRole {
     Money,      // starts a transaction
 };
 
-// The menus that offer a prompt, as bits; a prompt with none is never offered.
+// The menus that offer a prompt, as bits; a prompt with none is offered by no
+// menu ("Wait until morning" is offered outside the banks by a step of its own,
+// src/host/wait_step.h, while Banks.ini switches it on).
 namespace menu {
 constexpr std::uint8_t never = 0;   // no menu offers it
 constexpr std::uint8_t clerk = 1;   // while the player targets a bank clerk

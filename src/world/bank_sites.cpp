@@ -43,7 +43,9 @@ void createBankBlip(BlipId& slot, int counter) {
 
 void keepOpen(BankSites& sites) {
     sites.closedFrames = 0;
-    setAllDoors(doorUnlocked);
+    if (sites.rules.lockDoors) {
+        setAllDoors(doorUnlocked);
+    }
     if (sites.blipsDaytimeOnly) {
         // A modifier cannot be taken back: the blips are made again without it.
         removeBankBlips(sites);
@@ -53,8 +55,11 @@ void keepOpen(BankSites& sites) {
 
 void keepClosed(BankSites& sites) {
     ++sites.closedFrames;
-    if (sites.closedFrames > doorLockDelay) {
+    if (sites.rules.lockDoors && sites.closedFrames > doorLockDelay) {
         setAllDoors(doorLocked);
+    }
+    if (!sites.rules.showBlips) {
+        return;
     }
     for (BlipId blip : sites.bankBlips) {
         addModifier(blip, "BLIP_MODIFIER_TOD_DAYTIME_ONLY");
@@ -80,20 +85,32 @@ void logBlipsLeft(int count) {
 
 } // namespace
 
-bool bankOpenAt(std::int32_t hour) {
-    return hour >= firstOpenHour && hour <= lastOpenHour;
+bool bankOpenAt(std::int32_t hour, const SiteRules& rules) {
+    if (hour < firstClockHour || hour > lastClockHour) {
+        return false;
+    }
+    if (rules.openHour <= rules.lastOpenHour) {
+        return hour >= rules.openHour && hour <= rules.lastOpenHour;
+    }
+    return hour >= rules.openHour || hour <= rules.lastOpenHour;
 }
 
-void updateBankSites(BankSites& sites) {
-    if (bankOpenAt(callInt(native::ClockHours))) {
+bool updateBankSites(BankSites& sites) {
+    sites.hourSeen = callInt(native::ClockHours);
+    const bool open = bankOpenAt(sites.hourSeen, sites.rules);
+    if (open) {
         keepOpen(sites);
     } else {
         keepClosed(sites);
     }
     ensureBankBlips(sites);
+    return open;
 }
 
 void removeBankBlips(BankSites& sites) {
+    if (!sites.rules.showBlips) {
+        return;
+    }
     bool removed = false;
     for (BlipId& blip : sites.bankBlips) {
         if (blipExists(blip)) {
@@ -107,6 +124,9 @@ void removeBankBlips(BankSites& sites) {
 }
 
 void ensureBankBlips(BankSites& sites) {
+    if (!sites.rules.showBlips) {
+        return;
+    }
     bool created = false;
     for (int i = 0; i < counterCount; ++i) {
         if (!blipExists(sites.bankBlips[i])) {

@@ -31,25 +31,44 @@ constexpr int bankDoorCount = static_cast<int>(sizeof bankDoors / sizeof bankDoo
 // The kind of blip placed on each counter.
 constexpr Hash bankBlipKind = 0x63351D54;
 
-// The banks are open from this clock hour to lastOpenHour, both included.
+// The banks are open from this clock hour to lastOpenHour, both included: the
+// defaults of OPEN_HOUR and LAST_OPEN_HOUR in Banks.ini.
 constexpr std::int32_t firstOpenHour = 6;
 // The last clock hour in which the banks are open.
 constexpr std::int32_t lastOpenHour = 23;
+// The hours a clock can show; any other answer of the clock is a closed hour.
+constexpr std::int32_t firstClockHour = 0;
+constexpr std::int32_t lastClockHour = 23;
+
+// What the settings make of the sites, fixed at start-up.
+struct SiteRules {
+    std::int32_t openHour = firstOpenHour; // the first open hour
+    std::int32_t lastOpenHour =
+        ::lastOpenHour;    // the last open hour; before openHour: across midnight
+    bool lockDoors = true; // false: Teller never sets a door's state
+    bool showBlips = true; // false: Teller places no blip and keeps none
+};
 // The doors lock only once more than this many closed away frames have passed.
 constexpr std::int32_t doorLockDelay = 200;
 
 // The loop's record of the blips it placed and of the closed hours.
 struct BankSites {
+    SiteRules rules;                     // from the settings
     BlipId bankBlips[counterCount] = {}; // one per counter, in counter order; 0 is none
     std::int32_t closedFrames = 0;       // away frames in closed hours since the last open one
+    std::int32_t hourSeen = 0;           // the clock hour of the latest frame away
     bool blipsDaytimeOnly = false;       // the daytime-only modifier has been given
 };
 
-// True for the clock hours in which the banks are open.
-bool bankOpenAt(std::int32_t hour);
+// True for the clock hours in which the banks are open: from openHour to
+// lastOpenHour, both included. An opening hour after the last open hour keeps
+// the banks open across midnight (22 to 3: open from 22:00 to 3:59); equal hours
+// open them for that one hour. A clock hour outside 0 to 23 is closed.
+bool bankOpenAt(std::int32_t hour, const SiteRules& rules);
 
 // The step of a frame away from every counter: hours, doors and blip upkeep.
-void updateBankSites(BankSites& sites);
+// True while the banks are open by this frame's clock hour.
+bool updateBankSites(BankSites& sites);
 // The step of a frame at a counter: every existing blip leaves the map.
 void removeBankBlips(BankSites& sites);
 // Creates the blip of every slot whose blip does not exist.

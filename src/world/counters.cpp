@@ -80,3 +80,12 @@ bool atCounter(const Vec3& playerPos) {
     }
     return false;
 }
+
+bool nearACounter(const Vec3& playerPos) {
+    for (const CounterSpot& counter : counterSpots) {
+        if (distanceBetween(playerPos, counter.anchor) <= counter.waitReach) {
+            return true;
+        }
+    }
+    return false;
+}

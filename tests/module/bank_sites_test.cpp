@@ -10,6 +10,7 @@ using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 namespace {
 
@@ -243,6 +244,66 @@ TEST_F(BankSitesTest, AVanishedBlipIsMadeAgainOnTheNextAwayFrame) {
               std::bit_cast<std::uint32_t>(anchors[1].x));
     EXPECT_THAT(remade.modifiers, ElementsAre(edgeNever(), hideHeight()));
     EXPECT_EQ(remade.name, "Bank");
+}
+
+// ---- hours, doors and blips from Banks.ini ----------------------------------
+
+// The hours a Banks.ini sets decide the doors and the blips, across midnight too.
+TEST_F(BankSitesTest, TheSetHoursOpenAndCloseTheBanks) {
+    writeFile("Banks.ini", "[HOURS]\nOPEN_HOUR=22\nLAST_OPEN_HOUR=3\n");
+    start(1);
+    sim::runFrame();
+    expectAllDoorsSetTo(frame(), 0);
+    sim::world().sites.clockHour = 12;
+    sim::runFrames(202);
+    expectAllDoorsSetTo(frame(), 1);
+    ASSERT_EQ(blips().size(), blipCount);
+    for (const sim::SimBlip* blip : blips()) {
+        EXPECT_THAT(blip->modifiers, ::testing::Contains(daytimeOnly()));
+    }
+}
+
+// LOCK_DOORS=0: no door state is set, neither lock nor unlock, open or closed.
+TEST_F(BankSitesTest, WithoutDoorLocksNoDoorIsTouched) {
+    writeFile("Banks.ini", "[HOURS]\nLOCK_DOORS=0\n");
+    start(2);
+    sim::runFrames(250);
+    sim::world().sites.clockHour = 12;
+    sim::runFrames(2);
+    EXPECT_THAT(sim::world().sites.doorSets, IsEmpty());
+    EXPECT_EQ(blips().size(), blipCount) << "the blips are kept as ever";
+}
+
+bool anyBlipNativeCalled() {
+    for (std::uint64_t hash : {native::CreateBlipAtCoords, native::BlipExists, native::RemoveBlip,
+                               native::AddBlipModifier, native::SetBlipSprite}) {
+        if (!sim::callsOf(hash).empty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// SHOW_BLIPS=0: no blip is placed or asked about, in open and closed hours and
+// at a counter, and the blips a run before placed leave the map.
+TEST_F(BankSitesTest, WithoutBlipsNoneIsPlacedAndNoneKept) {
+    start(12);
+    sim::runFrames(2);
+    ASSERT_EQ(blips().size(), blipCount);
+    writeFile("Banks.ini", "[MAP]\nSHOW_BLIPS=0\n");
+    sim::restartScript();
+    sim::world().keepWholeTrace = true;
+    sim::runFrame();
+    EXPECT_THAT(blips(), IsEmpty()) << "the run before's blips are removed at start-up";
+    sim::world().trace.clear();
+    sim::runFrames(2);
+    sim::world().sites.clockHour = 2;
+    sim::runFrames(250);
+    sim::world().player.position = anchors[0];
+    sim::runFrames(2);
+    EXPECT_THAT(blips(), IsEmpty());
+    EXPECT_FALSE(anyBlipNativeCalled());
+    EXPECT_THAT(doorSetsOf(frame() - 2), Not(IsEmpty())) << "the doors still lock";
 }
 
 } // namespace

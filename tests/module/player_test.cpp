@@ -133,6 +133,24 @@ TEST_F(PlayerTest, AWalkStepsAFrameAndStopsWithItsDriver) {
     EXPECT_EQ(sim::walkTo(sim::standSpotPlace(0), 7), Outcome::OutOfTime);
 }
 
+// Without control (SET_PLAYER_CONTROL off) the player neither walks nor
+// completes a prompt, and no frame is played for trying.
+TEST_F(PlayerTest, WithoutControlThePlayerNeitherWalksNorCompletes) {
+    targetClerk(0);
+    sim::runFrame();
+    ASSERT_TRUE(isOffered(promptText(PromptKey::Banking)));
+    sim::world().player.hasControl = false;
+    const Vec3 before = sim::world().player.position;
+    const std::uint64_t frame = sim::world().frame;
+    EXPECT_EQ(sim::walkTo(sim::standSpotPlace(0), 100), Outcome::NoControl);
+    EXPECT_EQ(sim::complete(promptText(PromptKey::Banking)), Outcome::NoControl);
+    EXPECT_EQ(sim::pressControl("INPUT_SPRINT"), Outcome::NoControl);
+    EXPECT_FALSE(sim::completePrompt(promptText(PromptKey::Banking)));
+    EXPECT_EQ(sim::world().frame, frame);
+    EXPECT_EQ(sim::world().player.position.x, before.x);
+    EXPECT_EQ(sim::world().visit.playerTask.activity, sim::Activity::None);
+}
+
 TEST_F(PlayerTest, ARestartedGameKeepsThePlayersPlaceCashAndHour) {
     writeFile("Banking.dat", "4200 0");
     sim::placePlayer(sim::counterPlace(2));

@@ -14,6 +14,7 @@
 #include "ui/prompt_record.h"
 #include "ui/prompt_table.h"
 #include "world/blip_record.h"
+#include "world/morning_wait.h"
 
 #include <gmock/gmock.h>
 
@@ -364,6 +365,42 @@ TEST_F(GameTest, TheUnsavedRecordKeepsTheDebtsWeekAcrossARestart) {
     sim::runFrames(autosaveInterval);
     EXPECT_EQ(readFile("Banking.dat"), "0 347 693378");
 }
+
+} // namespace
+
+// ---- the fade of a wait until morning ------------------------------------
+
+namespace {
+
+class WaitFadeRecordTest : public GameTest, public ::testing::WithParamInterface<RecordCase> {};
+
+// A record of this process is a fade an earlier run left under way: the screen
+// fades in and the control comes back at start-up. Any other leaves both alone.
+TEST_P(WaitFadeRecordTest, OnlyAFadeOfThisProcessIsEnded) {
+    const RecordCase& c = GetParam();
+    SetEnvironmentVariableA(waitFadeRecord.variable, filledIn(c.record, {}).c_str());
+    sim::world().keepWholeTrace = true;
+    loadModule();
+    sim::runFrame();
+    const std::size_t expected = c.acted ? 1u : 0u;
+    EXPECT_EQ(sim::callsOf(native::ScreenFadeIn).size(), expected) << c.note;
+    EXPECT_EQ(sim::callsOf(native::SetPlayerControl).size(), expected);
+    char text[64];
+    EXPECT_EQ(GetEnvironmentVariableA(waitFadeRecord.variable, text, sizeof text), 0u)
+        << "taken or dropped";
+    if (*c.logLine != '\0') {
+        EXPECT_EQ(linesOf(workDir, c.logLine, waitFadeRecord.variable), 1) << c.logLine;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, WaitFadeRecordTest,
+                         ::testing::Values(RecordCase{"AsTellerWritesIt", "{pid}", "", true},
+                                           RecordCase{"OfAnotherProcess", "{other}",
+                                                      ignoredAsForeign},
+                                           RecordCase{"WithANumber", "{pid} 1", ignoredAsMalformed},
+                                           RecordCase{"NotANumber", "fade", ignoredAsMalformed},
+                                           RecordCase{"Empty", "", ""}),
+                         caseName);
 
 } // namespace
 

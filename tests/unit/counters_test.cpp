@@ -95,8 +95,10 @@ TEST_F(CountersTest, TheSelectionIsKeptWhenThePlayerWalksAway) {
 }
 
 TEST_F(CountersTest, WhenTwoCountersAreInReachTheLaterOneWins) {
-    const CounterSpot firstInReach{{0.0f, 0.0f, 0.0f}, 5.0f, {1.0f, 0.0f, 0.0f}, 10, "First"};
-    const CounterSpot secondInReach{{2.0f, 0.0f, 0.0f}, 5.0f, {3.0f, 0.0f, 0.0f}, 20, "Second"};
+    const CounterSpot firstInReach{{0.0f, 0.0f, 0.0f}, 5.0f, 15.0f,
+                                   {1.0f, 0.0f, 0.0f}, 10,   "First"};
+    const CounterSpot secondInReach{{2.0f, 0.0f, 0.0f}, 5.0f, 15.0f,
+                                    {3.0f, 0.0f, 0.0f}, 20,   "Second"};
     runOnScriptContext([&] {
         const CounterSpot forward[] = {firstInReach, secondInReach};
         const CounterSpot backward[] = {secondInReach, firstInReach};

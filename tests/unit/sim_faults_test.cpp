@@ -16,6 +16,7 @@
 #include "ui/hud.h"
 #include "ui/prompts.h"
 #include "world/bank_sites.h"
+#include "world/morning_wait.h"
 
 #include <gmock/gmock.h>
 
@@ -247,6 +248,13 @@ constexpr std::array<Misuse, sim::faultCount> misuses{{
     {Fault::GiveCashSecondArgument, Where::OnScript, [] { callInt(native::GiveCash, 100, 0); }},
     {Fault::NegativeCashTake, Where::OnScript, [] { callInt(native::TakeCash, -100); }},
     {Fault::OtherPlayersDeath, Where::OnScript, [] { callInt(native::PlayerIsDead, 1); }},
+    {Fault::OtherPlayersControl, Where::OnScript,
+     [] { callVoid(native::SetPlayerControl, 1, false, 0, false); }},
+    {Fault::ControlNotOnOff, Where::OnScript,
+     [] { callVoid(native::SetPlayerControl, 0, 2, 0, false); }},
+    {Fault::ControlFlags, Where::OnScript,
+     [] { callVoid(native::SetPlayerControl, 0, false, 256, false); }},
+    {Fault::NegativeFadeDuration, Where::OnScript, [] { callVoid(native::ScreenFadeOut, -1); }},
     {Fault::UnknownDoor, Where::OnScript,
      [] { callVoid(native::SetDoorState, sim::gameHash("the vault door"), 1); }},
     {Fault::BlipNeverMade, Where::OnScript,

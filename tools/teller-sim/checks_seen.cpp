@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
+#include <cstdio>
 
 namespace scenario {
 namespace {
@@ -192,13 +194,35 @@ void frame(Run& run, const Action& a) {
                         "frame " + std::to_string(sim::world().frame));
 }
 
+bool parseScreen(LineParser& p, Action& a) {
+    const Named<const char*> states[] = {
+        {"faded", "faded"}, {"fading", "fading"}, {"clear", "clear"}};
+    return oneOf(p, a.screen, states);
+}
+
+// Faded is fully dark and clear fully clear; a fade under way, out or in, is fading.
+void screen(Run& run, const Action& a) {
+    teller::expectEqual(run, std::string("screen ") + a.screen,
+                        std::string("screen ") + teller::screenName(sim::world().screen.fade));
+}
+
+bool parseControl(LineParser& p, Action& a) {
+    const Named<bool> states[] = {{"on", true}, {"off", false}};
+    return oneOf(p, a.control, states);
+}
+
+void control(Run& run, const Action& a) {
+    const auto name = [](bool on) { return std::string("control ") + (on ? "on" : "off"); };
+    teller::expectEqual(run, name(a.control), name(sim::world().player.hasControl));
+}
+
 bool parseClock(LineParser& p, Action& a) {
     return clockReading(p, a.clock, true);
 }
 
 void clock(Run& run, const Action& a) {
     teller::expectEqual(run, "clock " + teller::clockText(a.clock),
-                        "clock " + teller::clockText(teller::clockNow(a.clock.withTime)));
+                        "clock " + teller::clockText(teller::clockNow(a.clock)));
 }
 
 const CheckRow checks[] = {
@@ -232,9 +256,16 @@ const CheckRow checks[] = {
      parseSaid, said},
     {"task", "task none|walking|scenario", "the player's task", parseTask, task},
     {"frame", "frame N", "the frame count", parseFrame, frame},
-    {"clock", "clock YYYY-MM-DD [HH:MM]",
-     "the game's date, and the time of day when one is given (the clock runs one game minute "
-     "per 60 frames)",
+    {"screen", "screen faded|fading|clear",
+     "the screen: `faded` (fully dark) once a fade out has run its whole duration, `clear` once "
+     "a fade in has, `fading` while a fade out or in is under way; the simulated game counts a "
+     "fade's duration in its frames (`framesPerSecond` in `sim/world.h`)",
+     parseScreen, screen},
+    {"control", "control on|off", "whether the player has control (`SET_PLAYER_CONTROL`)",
+     parseControl, control},
+    {"clock", "clock YYYY-MM-DD [HH:MM]|HH:MM",
+     "the game's date, and the time of day when one is given, or the time of day alone (the "
+     "clock runs one game minute per 60 frames)",
      parseClock, clock},
 };
 

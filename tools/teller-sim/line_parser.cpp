@@ -262,10 +262,17 @@ bool place(LineParser& p, Place& target) {
         if (!counterLetter(p, target.counter)) {
             return false;
         }
-        target.kind = p.word("stand") ? Place::Kind::StandSpot : Place::Kind::Counter;
+        if (p.word("stand")) {
+            target.kind = Place::Kind::StandSpot;
+        } else if (p.word("door")) {
+            target.kind = Place::Kind::Door;
+        } else {
+            target.kind = Place::Kind::Counter;
+        }
         return true;
     }
-    const char* hint = "write a counter's letter (optionally \"stand\"), away, or x y z";
+    const char* hint =
+        "write a counter's letter (optionally \"stand\" or \"door\"), away, or x y z";
     for (float* coordinate : {&target.point.x, &target.point.y, &target.point.z}) {
         const Token* number = p.peek();
         if (number == nullptr) {
@@ -341,8 +348,29 @@ bool splitNumbers(const std::string& text, char separator, std::int32_t (&values
 
 } // namespace
 
+namespace {
+
+bool timeOfDay(LineParser& p, const Token* token, ClockReading& clock) {
+    std::int32_t time[2] = {};
+    if (token->quoted || !splitNumbers(token->text, ':', time, {0, 0}, {23, 59})) {
+        return p.fail(token->column, "expected a time of day",
+                      "write the time as hours:minutes, for example 06:00");
+    }
+    ++p.next;
+    clock.withTime = true;
+    clock.hour = time[0];
+    clock.minute = time[1];
+    return true;
+}
+
+} // namespace
+
 bool clockReading(LineParser& p, ClockReading& clock, bool withTime) {
     const Token* token = p.peek();
+    if (withTime && token != nullptr && token->text.find(':') != std::string::npos) {
+        clock.withDate = false;
+        return timeOfDay(p, token, clock);
+    }
     std::int32_t date[3] = {};
     if (token == nullptr || token->quoted ||
         !splitNumbers(token->text, '-', date, {1, 1, 1}, {9999, 12, 31})) {
@@ -357,16 +385,7 @@ bool clockReading(LineParser& p, ClockReading& clock, bool withTime) {
     if (!withTime || token == nullptr) {
         return true;
     }
-    std::int32_t time[2] = {};
-    if (token->quoted || !splitNumbers(token->text, ':', time, {0, 0}, {23, 59})) {
-        return p.fail(token->column, "expected a time of day",
-                      "write the time as hours:minutes, for example 06:00");
-    }
-    ++p.next;
-    clock.withTime = true;
-    clock.hour = time[0];
-    clock.minute = time[1];
-    return true;
+    return timeOfDay(p, token, clock);
 }
 
 } // namespace scenario

@@ -110,18 +110,21 @@ std::string twoDigits(std::int32_t value) {
 } // namespace
 
 std::string clockText(const scenario::ClockReading& clock) {
-    std::string text =
-        std::to_string(clock.year) + "-" + twoDigits(clock.month) + "-" + twoDigits(clock.day);
+    std::string text;
+    if (clock.withDate) {
+        text =
+            std::to_string(clock.year) + "-" + twoDigits(clock.month) + "-" + twoDigits(clock.day);
+    }
     if (clock.withTime) {
-        text += " " + twoDigits(clock.hour) + ":" + twoDigits(clock.minute);
+        text += (clock.withDate ? " " : "") + twoDigits(clock.hour) + ":" + twoDigits(clock.minute);
     }
     return text;
 }
 
-scenario::ClockReading clockNow(bool withTime) {
+scenario::ClockReading clockNow(const scenario::ClockReading& shape) {
     const sim::SitesWorld& sites = sim::world().sites;
-    return {sites.dateYear, sites.dateMonth, sites.dateDay,
-            withTime,       sites.clockHour, sites.clockMinute};
+    return {shape.withDate, sites.dateYear,  sites.dateMonth,  sites.dateDay,
+            shape.withTime, sites.clockHour, sites.clockMinute};
 }
 
 Snapshot capture() {
@@ -136,7 +139,7 @@ Snapshot capture() {
     s.cash = world.visit.cash;
     s.dead = world.visit.dead;
     s.hour = world.sites.clockHour;
-    s.date = clockText(clockNow(false));
+    s.date = clockText(clockNow(scenario::ClockReading{}));
     s.place = placeOf(world.player.position);
     s.blips = static_cast<int>(sim::liveBlips(world).size());
     s.blipsDaytimeOnly = blipsDaytimeOnly();
@@ -146,7 +149,22 @@ Snapshot capture() {
     s.lastSpoken = world.visit.spoken.empty() ? "" : world.visit.spoken.back().text;
     s.toasts = world.visit.toasts.size();
     s.lastToast = world.visit.toasts.empty() ? "" : world.visit.toasts.back().text;
+    s.screen = screenName(world.screen.fade);
+    s.hasControl = world.player.hasControl;
     return s;
+}
+
+const char* screenName(sim::ScreenFade fade) {
+    switch (fade) {
+    case sim::ScreenFade::Clear:
+        return "clear";
+    case sim::ScreenFade::Dark:
+        return "faded";
+    case sim::ScreenFade::FadingOut:
+    case sim::ScreenFade::FadingIn:
+        break;
+    }
+    return "fading";
 }
 
 namespace {
@@ -200,6 +218,12 @@ std::vector<std::string> changes(const Snapshot& before, const Snapshot& after) 
     }
     if (before.task != after.task) {
         lines.push_back("player's task: " + after.task);
+    }
+    if (before.screen != after.screen) {
+        lines.push_back("screen: " + after.screen);
+    }
+    if (before.hasControl != after.hasControl) {
+        lines.push_back(after.hasControl ? "player: has control" : "player: no control");
     }
     if (after.spoken > before.spoken) {
         lines.push_back("player says: " + after.lastSpoken);

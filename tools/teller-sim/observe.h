@@ -28,6 +28,8 @@ struct Snapshot {
     std::string lastSpoken;
     std::size_t toasts = 0; // the game's feed toasts shown so far
     std::string lastToast;
+    std::string screen;     // "clear", "fading", "faded"
+    bool hasControl = true; // whether the player has control
 };
 
 Snapshot capture();
@@ -42,8 +44,8 @@ std::string hudAsChecked();
 // A clock reading as a scenario writes it, "1899-05-14", with the time of day
 // after it ("1899-05-14 06:00") when it has one.
 std::string clockText(const scenario::ClockReading& clock);
-// The game's clock now, with the time of day when asked.
-scenario::ClockReading clockNow(bool withTime);
+// The game's clock now, with the date and the time of day as the shape asks.
+scenario::ClockReading clockNow(const scenario::ClockReading& shape);
 // "counter A" when within a counter's reach, "away" otherwise.
 std::string placeOf(const Vec3& position);
 // Whether every live blip carries the daytime-only modifier.
@@ -55,5 +57,7 @@ const char* doorsName(scenario::Doors doors);
 // "none", "walking", "scenario": the words of `expect task`.
 const char* taskName(sim::Activity activity);
 int spokenCount(const std::string& line);
+// "clear", "fading" (out or in), "faded" (fully dark): the words of `expect screen`.
+const char* screenName(sim::ScreenFade fade);
 
 } // namespace teller

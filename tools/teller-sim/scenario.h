@@ -26,8 +26,9 @@ enum class GameFile { BanksIni, BankingDat, Folder };
 enum class Doors { Untouched, Unlocked, Locked, Mixed };
 
 // A reading of the game's clock: the date, months 1 to 12, and the time of day
-// when one is given.
+// when one is given, or the time of day alone.
 struct ClockReading {
+    bool withDate = true; // false: the time of day alone
     std::int32_t year = 0;
     std::int32_t month = 0;
     std::int32_t day = 0;
@@ -58,6 +59,8 @@ struct Action {
     Doors doors = Doors::Untouched;           // expect doors
     sim::Activity task = sim::Activity::None; // expect task
     std::optional<bool> daytimeOnly;          // expect blips: the mark asked about, if any
+    const char* screen = "clear";             // expect screen: faded, fading or clear
+    bool control = true;                      // expect control: on or off
     bool none = false;                        // expect hud, file, kept; until hud: "none"
     ClockReading clock;                       // date, expect clock
 };

@@ -55,8 +55,8 @@ bool parseHour(LineParser& p, Action& a) {
     // so every 32-bit answer the native could give is allowed.
     static const std::string hint =
         "write the clock's hour, 0 to 23 (any 32-bit number is allowed: the plug-in treats "
-        "hours outside " +
-        std::to_string(firstOpenHour) + " to " + std::to_string(lastOpenHour) + " as closed)";
+        "hours outside 0 to 23 as closed, and by default those outside " +
+        std::to_string(firstOpenHour) + " to " + std::to_string(lastOpenHour) + ")";
     return integer(p, a.number, "the hour", INT32_MIN, INT32_MAX, hint.c_str());
 }
 
@@ -126,8 +126,9 @@ const VerbRow verbs[] = {
      nothingMore, restart},
     {"hour", nullptr, "hour N",
      "sets the clock's hour, on the hour, and the clock runs on from there: the banks open from 6 "
-     "to 23 and close from 0 to 5; any other 32-bit number is what a broken clock would answer, "
-     "and the plug-in takes it as closed (a broken clock stands still)",
+     "to 23 and close from 0 to 5 unless `[HOURS]` of `Banks.ini` sets other hours; any other "
+     "32-bit number is what a broken clock would answer, and the plug-in takes it as closed (a "
+     "broken clock stands still)",
      parseHour, hour},
     {"date", nullptr, "date YYYY-MM-DD",
      "sets the game's date (the clock runs on from it, one game minute per 60 frames); the day "

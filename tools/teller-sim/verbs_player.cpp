@@ -6,6 +6,7 @@
 #include "verb_table.h"
 
 #include "sim/player.h"
+#include "sim/sim.h"
 
 #include <cstdint>
 
@@ -36,7 +37,9 @@ bool parseWalk(LineParser& p, Action& a) {
 
 // Only --max-frames bounds a walk, as it bounds every frame played.
 void walk(Run& run, const Action& a) {
-    sim::walkTo(a.place, INT64_MAX, teller::frameDriver(run));
+    if (sim::walkTo(a.place, INT64_MAX, teller::frameDriver(run)) == sim::Outcome::NoControl) {
+        fail(run, "the player has control, to walk", "the player has no control");
+    }
 }
 
 bool parseTarget(LineParser& p, Action& a) {
@@ -61,6 +64,10 @@ bool parseComplete(LineParser& p, Action& a) {
 // Two prompts in one step are one frame's completions: if either is not offered,
 // neither is completed and no frame is played.
 void complete(Run& run, const Action& a) {
+    if (!sim::world().player.hasControl) {
+        return fail(run, "the player has control, to complete a prompt",
+                    "the player has no control");
+    }
     std::vector<std::string> texts;
     for (const PromptKey key : a.prompts) {
         texts.emplace_back(shownText(key));
@@ -82,13 +89,15 @@ void revive(Run&, const Action&) {
 
 const VerbRow verbs[] = {
     {"cash", nullptr, "cash $12.50|1250c", "sets the cash the player carries", amount, cash},
-    {"place", nullptr, "place A.. [stand]|away|X Y Z",
-     "puts the player at a counter (within reach), at its stand spot, away from every counter, or "
-     "at a point; counters are A, B, ... in the order of `counterSpots`, as many as it has",
+    {"place", nullptr, "place A.. [stand|door]|away|X Y Z",
+     "puts the player at a counter (within reach), at its stand spot, at its bank's front door "
+     "(out of the counter's reach, within the reach of \"Wait until morning\"), away from every "
+     "counter, or at a point; counters are A, B, ... in the order of `counterSpots`, as many as "
+     "it has",
      parsePlace, placePlayer},
-    {"walk", nullptr, "walk to A.. [stand]|away|X Y Z",
+    {"walk", nullptr, "walk to A.. [stand|door]|away|X Y Z",
      "the player walks there in a straight line at walking pace (0.05 a frame), playing a frame "
-     "per step until they stand there",
+     "per step until they stand there; a player without control cannot walk",
      parseWalk, walk},
     {"target", nullptr, "target clerk A..|ped|object|none",
      "what the player targets: a counter's clerk, another character or an object beside them, "
