@@ -16,11 +16,12 @@
 // The record: the balance in cents, the credit in dollars, then 1 when the last
 // save failed and 0 when no save has failed since the pair last reached the disk,
 // then the day the debt's weekly interest falls due (0 for none), which the save
-// writes beside the pair.
+// writes beside the pair. Teller 1.1.1 wrote the first three alone: a hot reload
+// onto this Teller takes its record, with no due day.
 inline bool unsavedValuesFit(std::span<const std::int32_t> values) {
     return (values[2] == 0 || values[2] == 1) && (values[3] == 0 || isDueDay(values[3]));
 }
-inline constexpr ProcessRecord unsavedPairRecord{"TELLER_UNSAVED", 4, unsavedValuesFit};
+inline constexpr ProcessRecord unsavedPairRecord{"TELLER_UNSAVED", 4, unsavedValuesFit, 3};
 
 // After a frame's transactions: records the pair (and its due day) when it changed. Setting the
 // variable may allocate, so it happens only when the pair changes.

@@ -44,6 +44,22 @@ bool parseRecord(const char* text, const char* end, std::uint32_t& writer,
     return text == end;
 }
 
+// An earlier Teller's shape of the record, its missing numbers left 0.
+bool parsedAsEarlier(const ProcessRecord& record, const char* text, DWORD length,
+                     TakenRecord& taken, std::int32_t (&read)[maxRecordValues]) {
+    if (record.earlierValueCount <= 0 || record.earlierValueCount >= record.valueCount) {
+        return false;
+    }
+    const std::span<std::int32_t> earlier(read, static_cast<std::size_t>(record.earlierValueCount));
+    if (!parseRecord(text, text + length, taken.writer, earlier)) {
+        return false;
+    }
+    for (int i = record.earlierValueCount; i < record.valueCount; ++i) {
+        read[i] = 0;
+    }
+    return true;
+}
+
 } // namespace
 
 TakenRecord takeProcessRecord(const ProcessRecord& record, std::span<std::int32_t> values) {
@@ -56,8 +72,9 @@ TakenRecord takeProcessRecord(const ProcessRecord& record, std::span<std::int32_
     TakenRecord taken;
     std::int32_t read[maxRecordValues] = {};
     const std::span<std::int32_t> numbers(read, static_cast<std::size_t>(record.valueCount));
-    if (length >= size || !parseRecord(text, text + length, taken.writer, numbers) ||
-        (record.valuesFit != nullptr && !record.valuesFit(numbers))) {
+    const bool parsed = length < size && (parseRecord(text, text + length, taken.writer, numbers) ||
+                                          parsedAsEarlier(record, text, length, taken, read));
+    if (!parsed || (record.valuesFit != nullptr && !record.valuesFit(numbers))) {
         taken.found = RecordFound::Malformed;
     } else if (taken.writer != GetCurrentProcessId()) {
         taken.found = RecordFound::OtherProcess;

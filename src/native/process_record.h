@@ -33,6 +33,9 @@ struct ProcessRecord {
     // Whether the numbers are ones its owner writes; a record whose numbers are not is
     // malformed. Null: any numbers are.
     bool (*valuesFit)(std::span<const std::int32_t> values) = nullptr;
+    // An earlier Teller's record of this variable carried this many numbers (0: none
+    // other): a hot reload that updates Teller takes it, the numbers it lacks 0.
+    int earlierValueCount = 0;
 };
 
 // What taking a record found.

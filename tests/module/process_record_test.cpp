@@ -108,9 +108,14 @@ std::vector<RecordCase> malformedCases() {
     };
 }
 
+// A case of the record's own list replaces the malformed case of its name.
 std::vector<RecordCase> withMalformed(std::vector<RecordCase> cases) {
+    const std::size_t own = cases.size();
     for (RecordCase& c : malformedCases()) {
-        cases.push_back(c);
+        const auto named = [&c](const RecordCase& o) { return std::string(o.name) == c.name; };
+        if (std::none_of(cases.begin(), cases.begin() + static_cast<std::ptrdiff_t>(own), named)) {
+            cases.push_back(c);
+        }
     }
     return cases;
 }
@@ -343,8 +348,9 @@ INSTANTIATE_TEST_SUITE_P(Records, UnsavedPairRecordTest,
                              {"ASaveFailedThatIsNeitherNorNot", "{pid} 999999 0 2 0",
                               ignoredAsMalformed},
                              {"ANegativeProcessId", "-{pid} 999999 0 0 0", ignoredAsMalformed},
-                             // Teller 1.1.1's record, from before the due day.
-                             {"WithoutADueDay", "{pid} 999999 0 0", ignoredAsMalformed},
+                             // Teller 1.1.1's record, from before the due day: a hot
+                             // reload that updates Teller keeps what it had not saved.
+                             {"OneNumberFewer", "{pid} 999999 0 0", "", true},
                              {"ADueDayThatIsNoDay", "{pid} 999999 0 0 -7", ignoredAsMalformed},
                          })),
                          caseName);
