@@ -93,6 +93,18 @@ protected:
         char text[64];
         return GetEnvironmentVariableA(waitFadeRecord.variable, text, sizeof text) != 0;
     }
+
+    // A wait that ended before the morning, in this frame: faded in, the control
+    // back, the clock as it was at 2, the record gone, and the log says why.
+    void expectWaitEndedEarly(const char* logged) const {
+        EXPECT_THAT(
+            waitCallsOf(frame()),
+            ElementsAre(ElementsAre(fadeIn, 1500u), ElementsAre(setPlayerControl, 0u, 1u, 0u, 0u)));
+        EXPECT_TRUE(sim::world().player.hasControl);
+        EXPECT_EQ(sim::world().sites.clockHour, 2);
+        EXPECT_FALSE(fadeRecorded());
+        EXPECT_THAT(logLines(workDir), testing::Contains(HasSubstr(logged)));
+    }
 };
 
 // ---- where it is offered ------------------------------------------------------
@@ -191,12 +203,7 @@ TEST_F(MorningWaitTest, AScreenThatNeverGoesDarkGivesTheControlBack) {
     sim::runFrames(waitGiveUpFrames - 6);
     EXPECT_FALSE(sim::world().player.hasControl);
     sim::runFrame();
-    EXPECT_THAT(waitCallsOf(frame()), ElementsAre(ElementsAre(fadeIn, 1500u),
-                                                  ElementsAre(setPlayerControl, 0u, 1u, 0u, 0u)));
-    EXPECT_TRUE(sim::world().player.hasControl);
-    EXPECT_EQ(sim::world().sites.clockHour, 2);
-    EXPECT_FALSE(fadeRecorded());
-    EXPECT_THAT(logLines(workDir), testing::Contains(HasSubstr("the wait is given up")));
+    expectWaitEndedEarly("the wait is given up");
 }
 
 // A completion reported once the banks have opened (the hour turned between
@@ -252,12 +259,7 @@ TEST_P(CutShortTest, TheScreenComesBackAndTheControlWithIt) {
     ASSERT_TRUE(fadeRecorded());
     c.act();
     sim::runFrame();
-    EXPECT_THAT(waitCallsOf(frame()), ElementsAre(ElementsAre(fadeIn, 1500u),
-                                                  ElementsAre(setPlayerControl, 0u, 1u, 0u, 0u)));
-    EXPECT_TRUE(sim::world().player.hasControl);
-    EXPECT_EQ(sim::world().sites.clockHour, 2);
-    EXPECT_FALSE(fadeRecorded());
-    EXPECT_THAT(logLines(workDir), testing::Contains(HasSubstr(c.logged)));
+    expectWaitEndedEarly(c.logged);
     sim::runFrames(60);
     EXPECT_EQ(sim::world().screen.fade, sim::ScreenFade::Clear);
     EXPECT_THAT(sim::callsOf(advanceClock), IsEmpty());

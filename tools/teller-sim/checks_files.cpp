@@ -19,9 +19,10 @@ namespace {
 using teller::fail;
 using teller::Run;
 
-// A file that does not hold two clean numbers is shown as what it holds: what
-// the plug-in makes of it is not a balance the file states.
-std::string shownBalanceInFile() {
+// One number of Banking.dat as money (the balance in cents, or the debt in
+// dollars); a file that does not hold clean numbers is shown as what it holds:
+// what the plug-in makes of it is not an amount the file states.
+std::string shownNumberInFile(bool debt) {
     const auto bytes = sim::readWholeFile("Banking.dat");
     if (!bytes) {
         return "no Banking.dat";
@@ -30,29 +31,16 @@ std::string shownBalanceInFile() {
     if (!numbers.clean) {
         return "Banking.dat holds " + teller::quoted(*bytes);
     }
-    return teller::money(*numbers.balance);
+    return teller::money(debt ? std::int64_t{*numbers.credit} * 100 : *numbers.balance);
 }
 
 void balance(Run& run, const Action& a) {
     teller::expectEqual(run, "balance " + teller::money(a.number),
-                        "balance " + shownBalanceInFile());
-}
-
-// The debt is the file's second number, in whole dollars.
-std::string shownDebtInFile() {
-    const auto bytes = sim::readWholeFile("Banking.dat");
-    if (!bytes) {
-        return "no Banking.dat";
-    }
-    const sim::SaveFileNumbers numbers = sim::readSaveFileNumbers(*bytes);
-    if (!numbers.clean) {
-        return "Banking.dat holds " + teller::quoted(*bytes);
-    }
-    return teller::money(std::int64_t{*numbers.credit} * 100);
+                        "balance " + shownNumberInFile(false));
 }
 
 void debt(Run& run, const Action& a) {
-    teller::expectEqual(run, "debt " + teller::money(a.number), "debt " + shownDebtInFile());
+    teller::expectEqual(run, "debt " + teller::money(a.number), "debt " + shownNumberInFile(true));
 }
 
 // The bytes in quotes, or `none` for no such file.
