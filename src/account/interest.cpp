@@ -5,8 +5,10 @@
 #include "native/game_date.h"
 #include "native/log.h"
 
+// A credit taken on an odd date (day 0) starts no week: the first save with a real
+// date starts it, as for a debt loaded without one.
 void startInterestWeek(std::int32_t today) {
-    interestDueDay = today + interestWeekDays;
+    interestDueDay = today >= firstDayNumber ? today + interestWeekDays : 0;
 }
 
 void endInterestWeek() {

@@ -1,6 +1,7 @@
 // The week of a debt's interest, step by step: when interest is charged, how
 // much, and when the next week falls due.
 
+#include "account/account.h"
 #include "account/interest.h"
 
 #include <gtest/gtest.h>
@@ -68,5 +69,16 @@ TEST_P(InterestStepTest, ChargesOneWeekAtMostAndSetsTheNextDueDay) {
 
 INSTANTIATE_TEST_SUITE_P(Weeks, InterestStepTest, ::testing::ValuesIn(stepCases),
                          caseName<StepCase>);
+
+// A credit taken while the game gives an odd date (day number 0) starts no week,
+// so the first save with a real date starts one instead of charging at once.
+TEST(InterestWeekTest, ACreditOnAnOddDateLeavesTheWeekToTheFirstRealDate) {
+    startInterestWeek(0);
+    EXPECT_EQ(interestDueDay, 0);
+    startInterestWeek(may14);
+    EXPECT_EQ(interestDueDay, may21);
+    endInterestWeek();
+    EXPECT_EQ(interestDueDay, 0);
+}
 
 } // namespace
