@@ -2,6 +2,7 @@
 
 #include "sim/bank_counters.h"
 #include "sim/player.h"
+#include "sim/world.h"
 
 #include <array>
 #include <cmath>
@@ -11,6 +12,7 @@ namespace {
 
 constexpr std::int64_t largestFind = 20000;  // $200 in cents
 constexpr std::int64_t richEnough = 1000000; // no more finds above $10,000 on hand
+constexpr int longestSkipDays = 14;          // a time skip moves the date 1 to 14 days
 
 int below(RandomPlayer& player, int bound) {
     return std::uniform_int_distribution<int>(0, bound - 1)(player.random);
@@ -81,7 +83,7 @@ struct Weight {
     PlayerAction action;
     int weight;
 };
-constexpr std::array<Weight, 9> weights{{
+constexpr std::array<Weight, 10> weights{{
     {PlayerAction::Place, 150},
     {PlayerAction::Target, 300},
     {PlayerAction::StopTargeting, 100},
@@ -91,6 +93,7 @@ constexpr std::array<Weight, 9> weights{{
     {PlayerAction::Revive, 100},
     {PlayerAction::FindCash, 60},
     {PlayerAction::SpendCash, 20},
+    {PlayerAction::PassDays, 5},
 }};
 
 PlayerAction pickAction(RandomPlayer& player) {
@@ -136,6 +139,11 @@ void carryOut(RandomPlayer& player, PlayerAction action) {
         break;
     case PlayerAction::SpendCash:
         sim::setCash(cash - std::uniform_int_distribution<std::int64_t>(0, cash)(player.random));
+        break;
+    case PlayerAction::PassDays:
+        for (int day = below(player, longestSkipDays); day >= 0; --day) {
+            sim::turnDate(sim::world());
+        }
         break;
     case PlayerAction::Wait:
     case PlayerAction::Restart:

@@ -1,8 +1,8 @@
 #pragma once
 // A player who does random things between frames, as a long session would: walks
 // between and around the four counters, targets clerks, townsfolk and objects,
-// completes whatever the game offers, changes the hour, dies and revives, finds
-// and spends a little cash. Seeded, so that any run can be replayed.
+// completes whatever the game offers, changes the hour, skips a few days, dies
+// and revives, finds and spends a little cash. Seeded, so that any run can be replayed.
 
 #include "sim/sim.h"
 
@@ -21,6 +21,7 @@ enum class PlayerAction {
     Revive,        //
     FindCash,      // money from outside the bank: small sums, rarely
     SpendCash,     //
+    PassDays,      // a time skip: the date moves on a few days at once
     Restart,       // left to the caller, who decides what the script restarts with
 };
 

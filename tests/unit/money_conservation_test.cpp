@@ -1,8 +1,8 @@
 // A random player plays a long session against the linked plug-in. Across the
-// whole session, script restarts included, cash plus balance less the debt
-// changes only by the death penalty the settings ask for (the date stands still,
-// so no interest falls due); without credits the debt never changes; the
-// balance never goes negative;
+// whole session, script restarts and time skips included, cash plus balance less
+// the debt changes only by the death penalty the settings ask for and by one
+// week's interest at a time on a debt; without credits the debt never changes;
+// the balance never goes negative;
 // and the game objects the plug-in holds stay bounded. TELLER_RANDOM_SEED replays
 // a run, TELLER_RANDOM_FRAMES sets its length (shared among the sessions).
 
@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cinttypes>
 #include <cstdio>
@@ -38,10 +39,11 @@ struct DeathSettings {
     const char* file; // Banks.ini, or null for none
     bool lose;
     std::int32_t divisor;
-    bool credits = false; // OFFER_CREDITS is on
+    bool credits = false;             // OFFER_CREDITS is on
+    std::int32_t interestPercent = 5; // WEEKLY_INTEREST_PERCENT, its default kept here on purpose
 };
 
-constexpr std::array<DeathSettings, 9> settingsCases{{
+constexpr std::array<DeathSettings, 11> settingsCases{{
     {"defaults", nullptr, true, 1},
     {"divisor 2", "[MISC]\nPERCENT_OF_MONEY_LOST_ON_DEATH=2\n", true, 2},
     {"divisor 4", "[MISC]\nLOSE_MONEY_ON_DEATH=1\nPERCENT_OF_MONEY_LOST_ON_DEATH=4\n", true, 4},
@@ -56,11 +58,31 @@ constexpr std::array<DeathSettings, 9> settingsCases{{
      "[CREDIT]\nOFFER_CREDITS=1\nRATE_PERCENT=1\n[AMOUNTS]\nCASH_OUT_SMALL=3\nCREDIT_SMALL=7\n"
      "CREDIT_LARGE=120\n",
      true, 1, true},
+    {"credits, interest 100%", "[CREDIT]\nOFFER_CREDITS=1\nWEEKLY_INTEREST_PERCENT=100\n", true, 1,
+     true, 100},
+    {"credits and the wait until morning",
+     "[CREDIT]\nOFFER_CREDITS=1\nWEEKLY_INTEREST_PERCENT=7\n[HOURS]\nWAIT_UNTIL_MORNING=1\n", true,
+     1, true, 7},
 }};
 
 // The debt counts against the player's money, in cents.
 std::int64_t debtCents(std::int32_t debtDollars) {
     return std::int64_t{debtDollars} * 100;
+}
+
+// The most a debt grows to, in dollars: the most whose cents fit 32 bits, kept
+// here on purpose.
+constexpr std::int64_t debtCapDollars = 21474836;
+
+// One week's interest on a debt, in cents, rounded up to whole dollars as the
+// settings say, and cut where it would take the debt past its cap.
+std::int64_t weeksInterestCents(const DeathSettings& settings, std::int32_t debtDollars) {
+    if (!settings.credits || debtDollars <= 0) {
+        return 0;
+    }
+    const std::int64_t interest = (std::int64_t{debtDollars} * settings.interestPercent + 99) / 100;
+    const std::int64_t room = std::max<std::int64_t>(debtCapDollars - debtDollars, 0);
+    return std::min(interest, room) * 100;
 }
 
 // What a death costs, read from the settings rather than from the plug-in: a
@@ -112,10 +134,22 @@ protected:
         ASSERT_GE(creditAmount, 0);
         debtMoves += creditAmount != before.credit ? 1 : 0;
         // The penalty comes last in the frame, after the transactions have
-        // conserved the total: the cash it saw is what the total leaves.
-        const std::int64_t cashAtDeath = totalBefore - bankBalance + debtCents(creditAmount);
-        const std::int64_t expected =
-            deathNow ? cashAtDeath - deathLoss(*run.settings, cashAtDeath) : cashAtDeath;
+        // conserved the total: the cash it saw is what the total leaves. A save,
+        // first in its frame, may have charged one week's interest on the debt the
+        // frame began with.
+        const std::int64_t weeksInterest = weeksInterestCents(*run.settings, before.credit);
+        const auto cashBeforeDeath = [&](std::int64_t interest) {
+            return totalBefore - interest - bankBalance + debtCents(creditAmount);
+        };
+        // A death that takes all the cash leaves the same cash either way: then the
+        // debt tells whether the week was charged (for the count; the check is the same).
+        const std::int64_t withoutInterest = afterDeath(deathNow, cashBeforeDeath(0));
+        const bool charged =
+            weeksInterest > 0 && cash == afterDeath(deathNow, cashBeforeDeath(weeksInterest)) &&
+            (cash != withoutInterest || debtCents(creditAmount - before.credit) == weeksInterest);
+        interestCharges += charged ? 1 : 0;
+        const std::int64_t cashAtDeath = cashBeforeDeath(charged ? weeksInterest : 0);
+        const std::int64_t expected = afterDeath(deathNow, cashAtDeath);
         moneyMoves += bankBalance != before.balance ? 1 : 0;
         deathLosses += cash < cashAtDeath ? 1 : 0;
         ASSERT_EQ(cash, expected) << "balance " << before.balance << " -> " << bankBalance
@@ -124,6 +158,12 @@ protected:
                                   << (deathNow ? ", a death" : "") << ", settings "
                                   << run.settings->name;
         checkHeldObjects();
+    }
+
+    // The cash a frame leaves: what the death penalty, in a frame of a new death,
+    // leaves of the cash it saw.
+    std::int64_t afterDeath(bool deathNow, std::int64_t cashAtDeath) const {
+        return deathNow ? cashAtDeath - deathLoss(*run.settings, cashAtDeath) : cashAtDeath;
     }
 
     void checkHeldObjects() {
@@ -164,12 +204,13 @@ protected:
     // Enough for the HUD's texts; start-up frames also name prompts and blips.
     static constexpr std::size_t maxStringsPerFrame = 8;
     RunModel run;
-    long long moneyMoves = 0;  // frames in which the balance changed
-    long long deathLosses = 0; // deaths that cost cash
-    long long debtMoves = 0;   // frames in which the debt changed
+    long long moneyMoves = 0;      // frames in which the balance changed
+    long long deathLosses = 0;     // deaths that cost cash
+    long long debtMoves = 0;       // frames in which the debt changed
+    long long interestCharges = 0; // frames in which a week's interest was charged
 };
 
-TEST_P(MoneyConservationTest, ARandomPlayerNeverMakesOrLosesMoneyButByDying) {
+TEST_P(MoneyConservationTest, ARandomPlayerNeverMakesOrLosesMoneyButByDyingAndInterest) {
     const std::uint64_t baseSeed = randomSeed();
     const std::uint64_t seed = baseSeed + static_cast<std::uint64_t>(GetParam());
     const long long frames =
@@ -212,8 +253,10 @@ TEST_P(MoneyConservationTest, ARandomPlayerNeverMakesOrLosesMoneyButByDying) {
         largestBalance = std::max<std::int64_t>(largestBalance, bankBalance);
     }
     std::printf("random player: %lld restarts, %lld deaths (%lld cost cash), %lld completions, "
-                "%lld balance changes, %lld debt changes, largest balance %" PRId64 " cents\n",
-                restarts, deaths, deathLosses, completions, moneyMoves, debtMoves, largestBalance);
+                "%lld balance changes, %lld debt changes (%lld interest charges), largest balance "
+                "%" PRId64 " cents\n",
+                restarts, deaths, deathLosses, completions, moneyMoves, debtMoves, interestCharges,
+                largestBalance);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, MoneyConservationTest, ::testing::Range(0, sessions),
