@@ -92,4 +92,9 @@ void resultPointer(Call& call, const void* value);
 // Checks that a call's kind letters hold; used by the variadic handlers.
 bool checkArgs(World& world, const Call& call, const char* name, const char* kinds);
 
+// The kind letters of the var-string form its first argument names, for this
+// many arguments: 10 "LITERAL_STRING" text, 42 "COLOR_STRING" 0 game string, or
+// 2 label number; "" for a form the game does not know.
+const char* varStringKinds(std::int32_t form, std::size_t count);
+
 } // namespace sim

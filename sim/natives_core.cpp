@@ -49,19 +49,18 @@ void hashKey(World&, Call& call) {
 // 2, a label, the number it shows.
 void varString(World& world, Call& call) {
     GameStringRecord record;
-    if (call.argCount == 3 && argInt(call, 0) == 10 &&
-        checkArgs(world, call, "var-string", "iss") &&
-        std::string(argText(call, 1)) == "LITERAL_STRING") {
+    const std::int32_t form = call.argCount > 0 ? argInt(call, 0) : 0;
+    const char* kinds = varStringKinds(form, static_cast<std::size_t>(call.argCount));
+    const bool known = *kinds != '\0' && checkArgs(world, call, "var-string", kinds);
+    if (known && form == 10 && std::string(argText(call, 1)) == "LITERAL_STRING") {
         record.kind = 10;
         record.format = "LITERAL_STRING";
         record.text = argText(call, 2);
-    } else if (call.argCount == 4 && checkArgs(world, call, "var-string", "isig") &&
-               argInt(call, 0) == 42 && std::string(argText(call, 1)) == "COLOR_STRING") {
+    } else if (known && form == 42 && std::string(argText(call, 1)) == "COLOR_STRING") {
         record.kind = 42;
         record.format = "COLOR_STRING";
         record.inner = call.args[3];
-    } else if (call.argCount == 3 && argInt(call, 0) == 2 &&
-               checkArgs(world, call, "var-string", "isi")) {
+    } else if (known && form == 2) {
         record.kind = 2;
         record.format = argText(call, 1);
         record.number = argInt(call, 2);
@@ -72,6 +71,20 @@ void varString(World& world, Call& call) {
     }
     call.results[0] = addGameString(world, std::move(record));
 }
+
+} // namespace
+
+const char* varStringKinds(std::int32_t form, std::size_t count) {
+    if (form == 10 && count == 3) {
+        return "iss";
+    }
+    if (form == 42 && count == 4) {
+        return "isig";
+    }
+    return form == 2 && count == 3 ? "isi" : "";
+}
+
+namespace {
 
 void idOfThisThread(World& world, Call& call) {
     if (world.threads.script == 0) {

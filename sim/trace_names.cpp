@@ -19,15 +19,18 @@ std::unordered_map<Hash, std::string>& hashNames() {
     return names;
 }
 
-// The variadic var-string native takes its kinds from its argument count.
-const char* argumentKinds(const NativeSpec* spec, std::size_t count) {
+// The variadic var-string native takes its kinds from the form its first
+// argument names.
+const char* argumentKinds(const TraceEntry& entry) {
+    const NativeSpec* spec = findNative(entry.hash);
     if (spec == nullptr) {
         return "";
     }
     if (std::strcmp(spec->kinds, "*") != 0) {
         return spec->kinds;
     }
-    return count == 3 ? "iss" : count == 4 ? "isig" : "";
+    const auto form = entry.args.empty() ? 0 : static_cast<std::int32_t>(entry.args[0]);
+    return varStringKinds(form, entry.args.size());
 }
 
 std::string integer(std::uint64_t slot) {
@@ -117,7 +120,7 @@ std::string nativeName(std::uint64_t hash) {
 }
 
 void captureTraceTexts(const World& world, TraceEntry& entry) {
-    const char* kinds = argumentKinds(findNative(entry.hash), entry.args.size());
+    const char* kinds = argumentKinds(entry);
     for (std::size_t i = 0; kinds[i] != '\0' && i < entry.args.size(); ++i) {
         if (kinds[i] != 's' && kinds[i] != 'g' && kinds[i] != 'p') {
             continue;
@@ -144,7 +147,7 @@ std::string describeCall(const World&, const TraceEntry& entry) {
 }
 
 std::string describeArgument(const TraceEntry& entry, std::size_t index) {
-    const char* kinds = argumentKinds(findNative(entry.hash), entry.args.size());
+    const char* kinds = argumentKinds(entry);
     return argument(entry, index, index < std::strlen(kinds) ? kinds[index] : 'p');
 }
 

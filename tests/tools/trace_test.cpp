@@ -1,6 +1,7 @@
 // The trace a modder reads: natives by name, texts and hashed names as words,
 // and only the frames and natives asked for.
 
+#include "account/transactions.h"
 #include "play_in_folder.h"
 #include "runner.h"
 #include "scenario.h"
@@ -95,6 +96,21 @@ TEST(Trace, ShowsPromptsByTheirTextAndCashInDollars) {
         EXPECT_FALSE(std::regex_search(line, std::regex(R"(_UI_PROMPT_[A-Z_]+ \(1[0-9]{3}[,)])")))
             << line;
     }
+}
+
+// A credit's toast names its label and amount with var-string's label form: the
+// trace shows the label as text and the amount as a number (it once read the
+// number as a text).
+TEST(Trace, ShowsAVarStringOfALabelAndANumber) {
+    teller::TraceFilter filter;
+    filter.natives = {"VAR_STRING"};
+    const auto lines = traceOf("write Banks.ini \"[CREDIT]\\nOFFER_CREDITS=1\\n\"\nhour 12\n"
+                               "place A\nstart\ntarget clerk A\nframes 1\ncomplete Banking\n"
+                               "target none\nuntil arrived max 600\nframes 1\ncomplete Credits\n"
+                               "frames 1\ncomplete Credit300\nframes 1\n",
+                               filter);
+    EXPECT_THAT(lines, Contains(HasSubstr("VAR_STRING (2, \"MISSION_COMPLETE_LOAN_FEED\", " +
+                                          std::to_string(credit300Dollars) + ") -> game string")));
 }
 
 TEST(Trace, ReadsFrameRanges) {
