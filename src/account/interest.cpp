@@ -21,7 +21,7 @@ namespace {
 InterestOutcome charge(std::int32_t debt, std::int32_t weeklyPercent) {
     InterestOutcome outcome;
     outcome.step = InterestStep::Charged;
-    const std::int64_t interest = (std::int64_t{debt} * weeklyPercent + 99) / 100;
+    const std::int64_t interest = percentRoundedUp(debt, weeklyPercent);
     const std::int64_t room = debt >= debtCapDollars ? 0 : std::int64_t{debtCapDollars} - debt;
     outcome.capped = interest > room;
     outcome.charged = static_cast<std::int32_t>(outcome.capped ? room : interest);

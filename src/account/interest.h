@@ -18,6 +18,12 @@ constexpr bool isDueDay(std::int32_t day) {
 // 32 bits the cash takes count in.
 constexpr std::int32_t debtCapDollars = INT32_MAX / 100;
 
+// A share of whole dollars, in percent, rounded up to whole dollars, in 64 bits so
+// that no debt times a percent overflows: a week's interest and a weekly rate.
+constexpr std::int64_t percentRoundedUp(std::int64_t dollars, std::int32_t percent) {
+    return (dollars * percent + 99) / 100;
+}
+
 // A credit taken today starts the week: interest falls due a week later.
 void startInterestWeek(std::int32_t today);
 // No debt is left: no interest falls due.

@@ -202,8 +202,8 @@ constexpr MoneyRow moneyRows[] = {
 #undef TELLER_MONEY_ROW
 };
 
-std::int32_t amountOfRow(const MoneyRow& row) {
-    return row.amount != nullptr ? terms.*row.amount : 0;
+std::int32_t amountOfRow(const MoneyRow& row, const MoneyTerms& given = terms) {
+    return row.amount != nullptr ? given.*row.amount : 0;
 }
 
 } // namespace
@@ -238,19 +238,22 @@ std::int64_t actionAmountCents(MoneyAction action) {
     return amountOfRow(row) * row.kind.centsPerUnit;
 }
 
+std::int32_t actionAmountDollars(MoneyAction action, const MoneyTerms& given) {
+    return amountOfRow(moneyRows[static_cast<int>(action)], given);
+}
+
 bool actionCovered(MoneyAction action) {
     const MoneyRow& row = moneyRows[static_cast<int>(action)];
     return row.kind.covered(amountOfRow(row));
 }
 
-// The share rounded up, in 64 bits: a debt near the 32-bit limit times 100 does
-// not fit in 32.
+// The rate's share of the debt, at least $1 and at most the debt.
 std::int32_t weeklyRateDollars() {
     if (!debtRecorded()) {
         return 0;
     }
     const std::int64_t debt = creditAmount;
-    const std::int64_t share = (debt * terms.ratePercent + 99) / 100;
+    const std::int64_t share = percentRoundedUp(debt, terms.ratePercent);
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(share, 1, debt));
 }
 

@@ -86,6 +86,9 @@ void setMoneyTerms(const MoneyTerms& terms);
 void runTransactions(ActionCompleted completed);
 // The fixed amount a transaction moves, in cents; 0 for one that moves what there is.
 std::int64_t actionAmountCents(MoneyAction action);
+// The term of these terms that is a transaction's amount, in whole dollars; 0 for
+// one without a fixed amount.
+std::int32_t actionAmountDollars(MoneyAction action, const MoneyTerms& given);
 // Whether the transaction can be made now: for the deposit menu, whether the
 // balance (or, for a cash-in, the cash on hand) covers it; for the credit menu,
 // whether the credit or payment is one the menu offers now.

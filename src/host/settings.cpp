@@ -1,5 +1,6 @@
 #include "host/settings.h"
 
+#include "host/money_prompts.h"
 #include "host/setting_text.h"
 #include "native/log.h"
 #include "native/win32.h"
@@ -57,20 +58,6 @@ void logKey(const char* key, bool fileFound, const Settings& settings,
     writeLog(line);
 }
 
-// The fixed amounts and the prompts that show them.
-struct AmountPrompt {
-    PromptKey prompt;
-    std::int32_t Settings::*dollars;
-};
-constexpr AmountPrompt amountPrompts[] = {
-    {PromptKey::CashOut10, &Settings::cashOutSmall},
-    {PromptKey::CashOut50, &Settings::cashOutMedium},
-    {PromptKey::CashOut200, &Settings::cashOutLarge},
-    {PromptKey::Credit300, &Settings::creditSmall},
-    {PromptKey::Credit1000, &Settings::creditMedium},
-    {PromptKey::Credit5000, &Settings::creditLarge},
-};
-
 std::int32_t defaultOf(const NumberKey& row) {
     const Settings defaults;
     return row.number != nullptr ? defaults.*row.number : (defaults.*row.flag ? 1 : 0);
@@ -84,9 +71,12 @@ void store(Settings& settings, const NumberKey& row, std::int32_t value) {
     }
 }
 
-NumberReading readNumberKey(const NumberKey& row) {
-    return readNumber(readSettingValue(row.section, row.key, settingsPath), row.lowest, row.highest,
-                      defaultOf(row));
+FoundValue foundValueOf(const NumberKey& row) {
+    return readSettingValue(row.section, row.key, settingsPath);
+}
+
+NumberReading readNumberKey(const NumberKey& row, const FoundValue& found) {
+    return readNumber(found, row.lowest, row.highest, defaultOf(row));
 }
 
 char (&textField(Settings& settings, int index))[settingTextCapacity] {
@@ -108,8 +98,8 @@ void appendNumberMeaning(LogLine& line, const NumberKey& row, std::int32_t value
 }
 
 void logNumberKey(const NumberKey& row, bool fileFound) {
-    const FoundValue found = readSettingValue(row.section, row.key, settingsPath);
-    const NumberReading reading = readNumberKey(row);
+    const FoundValue found = foundValueOf(row);
+    const NumberReading reading = readNumberKey(row, found);
     LogLine line;
     line << "Setting " << row.key << " = " << std::int64_t{reading.value};
     appendNumberMeaning(line, row, reading.value);
@@ -190,7 +180,7 @@ Settings readSettings() {
     settings.loseMoneyOnDeath = readKey(settingLoseMoneyOnDeath) != 0;
     settings.percentOfMoneyLostOnDeath = readKey(settingPercentLostOnDeath);
     for (const NumberKey& row : numberKeys) {
-        store(settings, row, readNumberKey(row).value);
+        store(settings, row, readNumberKey(row, foundValueOf(row)).value);
     }
     for (int i = 0; i < textKeyCount; ++i) {
         const FoundValue found = readSettingValue(textSection, textKeyName(i), settingsPath);
@@ -205,8 +195,12 @@ void chooseShownTexts(const Settings& settings, ShownTextChoices& choices) {
     for (int i = 0; i < promptCount; ++i) {
         choices.prompts[i] = settings.promptTexts[i];
     }
-    for (const AmountPrompt& amount : amountPrompts) {
-        choices.amounts[static_cast<int>(amount.prompt)] = settings.*amount.dollars;
+    // A prompt shows the amount of the transaction it starts.
+    const MoneyTerms terms = moneyTermsOf(settings);
+    for (int i = 0; i < moneyActionCount; ++i) {
+        const auto action = static_cast<MoneyAction>(i);
+        choices.amounts[static_cast<int>(moneyPromptOf(action))] =
+            actionAmountDollars(action, terms);
     }
     choices.debtLabel = settings.debtText;
     choices.saveWarning = settings.saveWarningText;
